@@ -1,0 +1,6 @@
+#pragma once
+
+#include "vcl/FormDesign.h"
+
+// The main window as designed: its properties and its 47 controls in creation order.
+extern const TFormDesign Form1Design;

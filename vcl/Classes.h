@@ -1,0 +1,35 @@
+// The roots of the component layer: objects, named components and events.
+#pragma once
+
+#include "SysUtils.h"
+
+#include <functional>
+
+class TObject
+{
+public:
+    TObject() = default;
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    virtual ~TObject() = default;
+};
+
+// Sender is the control whose event fired.
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+class TComponent : public TObject
+{
+public:
+    explicit TComponent(TComponent* Owner) : Owner_(Owner) {}
+
+    TComponent* Owner() const { return Owner_; }
+    const String& Name() const { return Name_; }
+    void SetName(const String& name) { Name_ = name; }
+    int Tag() const { return Tag_; }
+    void SetTag(int tag) { Tag_ = tag; }
+
+private:
+    TComponent* Owner_;
+    String Name_;
+    int Tag_ = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A plain text editor that limits what the user types or pastes, not what
+// the program writes into it.
+class MemoEditor : public QPlainTextEdit
+{
+public:
+    explicit MemoEditor(QWidget* parent);
+
+    void setMaxLength(int maxLength) { maxLength_ = maxLength; }
+    int maxLength() const { return maxLength_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // Characters that may still be typed over the current selection; -1 without limit.
+    int room() const;
+
+    int maxLength_ = 0;
+};

@@ -1,0 +1,38 @@
+// The run-time library part of the component layer: the text type, the
+// exception classes and the integer conversions. Free of Qt.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+
+// Texts are UTF-8.
+using String = std::string;
+
+class Exception : public std::exception
+{
+public:
+    explicit Exception(String message) : Message(std::move(message)) {}
+    const char* what() const noexcept override { return Message.c_str(); }
+
+    String Message;
+};
+
+class EConvertError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+// The silent exception: it ends a handler without any message.
+class EAbort : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+// An optional sign and decimal digits within the signed 32-bit range;
+// anything else raises EConvertError.
+std::int32_t StrToInt(std::string_view text);
+String IntToStr(std::int32_t value);

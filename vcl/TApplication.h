@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Classes.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QApplication;
+class TForm;
+
+class TApplication : public TComponent
+{
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Starts the window system; argc must outlive the application.
+    void Initialize(int& argc, char** argv);
+
+    // On this window system every top-level window carries its own taskbar
+    // button, so the main form always does; the option is kept for the record.
+    bool MainFormOnTaskbar() const { return MainFormOnTaskbar_; }
+    void SetMainFormOnTaskbar(bool value) { MainFormOnTaskbar_ = value; }
+
+    // Creates a form, stores it in its variable and runs its creation event.
+    // The first form created becomes the main form.
+    template <class TFormClass>
+    void CreateForm(TFormClass*& reference)
+    {
+        auto form = std::make_unique<TFormClass>(this);
+        reference = form.get();
+        AddForm(std::move(form));
+    }
+
+    // Shows the main form and dispatches events until it is closed; then
+    // destroys the forms and the window system's application.
+    void Run();
+    void Finalize();
+
+    const String& Title() const { return Title_; }
+    TForm* MainForm() const { return MainForm_; }
+
+    // Runs an event handler; an exception that escapes it is handled here and
+    // never crosses the window system's event loop.
+    void Dispatch(const std::function<void()>& handler);
+    void HandleException(std::exception_ptr error);
+    void ShowException(const String& message);
+
+private:
+    void AddForm(std::unique_ptr<TForm> form);
+
+    std::unique_ptr<QApplication> App_;
+    std::vector<std::unique_ptr<TForm>> Forms_;
+    TForm* MainForm_ = nullptr;
+    String Title_;
+    bool MainFormOnTaskbar_ = false;
+};
+
+extern TApplication* Application;
+
+// The default title: the program file's name after the last "/" or "\",
+// cut before its first full stop, in lower case after its first character.
+String TitleFromProgramFile(const String& path);

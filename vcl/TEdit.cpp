@@ -1,0 +1,27 @@
+#include "TEdit.h"
+
+#include <QLineEdit>
+
+#include <limits>
+
+TEdit::TEdit(TComponent* Owner, QWidget* parent) : TControl(Owner, new QLineEdit(parent))
+{
+    Edit_ = static_cast<QLineEdit*>(Widget());
+    Edit_->setMaxLength(std::numeric_limits<int>::max());
+}
+
+String TEdit::Text() const
+{
+    return Edit_->text().toStdString();
+}
+
+void TEdit::SetText(const String& text)
+{
+    Edit_->setText(QString::fromStdString(text));
+}
+
+void TEdit::ReadDesign(const TControlDesign& design, const TDesignScale& scale)
+{
+    TControl::ReadDesign(design, scale);
+    SetText(design.Text);
+}

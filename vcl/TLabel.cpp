@@ -1,0 +1,48 @@
+#include "TLabel.h"
+
+#include "TextMetrics.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+TLabel::TLabel(TComponent* Owner, QWidget* parent) : TControl(Owner, new QLabel(parent))
+{
+    Label_ = static_cast<QLabel*>(Widget());
+    // Captions are shown as typed: no markup, no accelerators.
+    Label_->setTextFormat(Qt::PlainText);
+    Label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label_->setMargin(0);
+    Label_->setIndent(0);
+}
+
+String TLabel::Caption() const
+{
+    return Label_->text().toStdString();
+}
+
+void TLabel::SetCaption(const String& caption)
+{
+    Label_->setText(QString::fromStdString(caption));
+    AdjustBounds();
+}
+
+void TLabel::ReadDesign(const TControlDesign& design, const TDesignScale& scale)
+{
+    TControl::ReadDesign(design, scale);
+    // Keep the baseline where the design's line metrics put it.
+    const int ascentDifference = PlatformTextMetrics(Label_->font()).Ascent - Label_->fontMetrics().ascent();
+    Label_->setContentsMargins(0, std::max(0, ascentDifference), 0, 0);
+    AutoSize_ = design.Options.AutoSize;
+    Label_->setWordWrap(design.Options.WordWrap);
+    SetCaption(design.Text);
+}
+
+// An auto-sized label is as wide as its caption on one line and one line high;
+// an empty caption is measured as a space, so the label keeps a width.
+void TLabel::AdjustBounds()
+{
+    if (!AutoSize_)
+        return;
+    const QString text = Label_->text().isEmpty() ? QStringLiteral(" ") : Label_->text();
+    Label_->resize(Label_->fontMetrics().horizontalAdvance(text), PlatformTextMetrics(Label_->font()).Height());
+}

@@ -1,0 +1,54 @@
+#include "TMemo.h"
+
+#include "MemoEditor.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+TMemo::TMemo(TComponent* Owner, QWidget* parent) : TControl(Owner, new MemoEditor(parent))
+{
+    Editor_ = static_cast<MemoEditor*>(Widget());
+    // Tab moves on to the next control, as in a dialog.
+    Editor_->setTabChangesFocus(true);
+}
+
+int TMemo::LineCount() const
+{
+    return Editor_->document()->blockCount();
+}
+
+String TMemo::Line(int index) const
+{
+    const QTextBlock block = Editor_->document()->findBlockByNumber(index);
+    return block.isValid() ? block.text().toStdString() : String();
+}
+
+void TMemo::SetLine(int index, const String& text)
+{
+    const QTextBlock block = Editor_->document()->findBlockByNumber(index);
+    if (!block.isValid())
+        return;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(QString::fromStdString(text));
+}
+
+void TMemo::AddLine(const String& text)
+{
+    QTextCursor cursor(Editor_->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    cursor.insertText(QString::fromStdString(text));
+}
+
+void TMemo::ReadDesign(const TControlDesign& design, const TDesignScale& scale)
+{
+    TControl::ReadDesign(design, scale);
+    Editor_->setPlainText(QString::fromStdString(design.Text));
+    Editor_->setMaxLength(design.Options.MaxLength);
+    if (design.Options.HorizontalScroll) {
+        Editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        Editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+}

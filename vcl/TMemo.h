@@ -1,0 +1,25 @@
+#pragma once
+
+#include "TControl.h"
+
+class MemoEditor;
+
+// A multi-line text box whose lines are counted from 0.
+class TMemo : public TControl
+{
+public:
+    explicit TMemo(TComponent* Owner, QWidget* parent);
+
+    int LineCount() const;
+    // The empty text for a line that does not exist.
+    String Line(int index) const;
+    // Changes nothing for a line that does not exist.
+    void SetLine(int index, const String& text);
+    // Adds a line after the last one.
+    void AddLine(const String& text);
+
+    void ReadDesign(const TControlDesign& design, const TDesignScale& scale) override;
+
+private:
+    MemoEditor* Editor_;
+};
