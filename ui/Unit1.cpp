@@ -7,37 +7,34 @@ RecognitionState Recognition;
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner)
 {
-    ReadDesign(Form1Design,
-               {
-                   {"Label1", Label1},       {"Label2", Label2},       {"Label3", Label3},
-                   {"Label4", Label4},       {"Label5", Label5},       {"Label6", Label6},
-                   {"Label7", Label7},       {"Label8", Label8},       {"Label9", Label9},
-                   {"Label10", Label10},     {"Label11", Label11},     {"Label12", Label12},
-                   {"Label13", Label13},     {"Label14", Label14},     {"Label15", Label15},
-                   {"Label16", Label16},     {"Edit1", Edit1},         {"Edit2", Edit2},
-                   {"Edit3", Edit3},         {"Edit4", Edit4},         {"Edit5", Edit5},
-                   {"Edit6", Edit6},         {"Edit7", Edit7},         {"Button1", Button1},
-                   {"Button2", Button2},     {"CheckBox1", CheckBox1}, {"CheckBox2", CheckBox2},
-                   {"CheckBox3", CheckBox3}, {"CheckBox4", CheckBox4}, {"CheckBox5", CheckBox5},
-                   {"CheckBox6", CheckBox6}, {"Button4", Button4},     {"Edit8", Edit8},
-                   {"Edit9", Edit9},         {"Edit10", Edit10},       {"Edit11", Edit11},
-                   {"Edit12", Edit12},       {"Edit13", Edit13},       {"Edit15", Edit15},
-                   {"Edit16", Edit16},       {"Edit17", Edit17},       {"Edit18", Edit18},
-                   {"Edit19", Edit19},       {"Edit20", Edit20},       {"Edit21", Edit21},
-                   {"Memo1", Memo1},         {"Edit14", Edit14},
-               },
-               {
-                   {"FormCreate", this, &TForm1::FormCreate},
-                   {"Button1Click", this, &TForm1::Button1Click},
-                   {"Button2Click", this, &TForm1::Button2Click},
-                   {"CheckBox1Click", this, &TForm1::CheckBox1Click},
-                   {"CheckBox2Click", this, &TForm1::CheckBox2Click},
-                   {"CheckBox3Click", this, &TForm1::CheckBox3Click},
-                   {"CheckBox4Click", this, &TForm1::CheckBox4Click},
-                   {"CheckBox5Click", this, &TForm1::CheckBox5Click},
-                   {"CheckBox6Click", this, &TForm1::CheckBox6Click},
-                   {"Button4Click", this, &TForm1::Button4Click},
-               });
+    ReadDesign(
+        Form1Design,
+        {
+            {"Label1", Label1},       {"Label2", Label2},       {"Label3", Label3},       {"Label4", Label4},
+            {"Label5", Label5},       {"Label6", Label6},       {"Label7", Label7},       {"Label8", Label8},
+            {"Label9", Label9},       {"Label10", Label10},     {"Label11", Label11},     {"Label12", Label12},
+            {"Label13", Label13},     {"Label14", Label14},     {"Label15", Label15},     {"Label16", Label16},
+            {"Edit1", Edit1},         {"Edit2", Edit2},         {"Edit3", Edit3},         {"Edit4", Edit4},
+            {"Edit5", Edit5},         {"Edit6", Edit6},         {"Edit7", Edit7},         {"Button1", Button1},
+            {"Button2", Button2},     {"CheckBox1", CheckBox1}, {"CheckBox2", CheckBox2}, {"CheckBox3", CheckBox3},
+            {"CheckBox4", CheckBox4}, {"CheckBox5", CheckBox5}, {"CheckBox6", CheckBox6}, {"Button4", Button4},
+            {"Edit8", Edit8},         {"Edit9", Edit9},         {"Edit10", Edit10},       {"Edit11", Edit11},
+            {"Edit12", Edit12},       {"Edit13", Edit13},       {"Edit15", Edit15},       {"Edit16", Edit16},
+            {"Edit17", Edit17},       {"Edit18", Edit18},       {"Edit19", Edit19},       {"Edit20", Edit20},
+            {"Edit21", Edit21},       {"Memo1", Memo1},         {"Edit14", Edit14},
+        },
+        {
+            {"FormCreate", this, &TForm1::FormCreate},
+            {"Button1Click", this, &TForm1::Button1Click},
+            {"Button2Click", this, &TForm1::Button2Click},
+            {"CheckBox1Click", this, &TForm1::CheckBox1Click},
+            {"CheckBox2Click", this, &TForm1::CheckBox2Click},
+            {"CheckBox3Click", this, &TForm1::CheckBox3Click},
+            {"CheckBox4Click", this, &TForm1::CheckBox4Click},
+            {"CheckBox5Click", this, &TForm1::CheckBox5Click},
+            {"CheckBox6Click", this, &TForm1::CheckBox6Click},
+            {"Button4Click", this, &TForm1::Button4Click},
+        });
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/)
@@ -126,7 +123,7 @@ void TForm1::Button4Click(TObject* /*Sender*/)
     const std::int32_t maximum = Examine(Recognition);
     Edit19->SetText(ScoreLineText(Recognition));
     Edit20->SetText(IntToStr(maximum));
-    const String answer = Edit13->Text() + Edit14->Text() + Edit15->Text() + Edit16->Text() + Edit17->Text() +
-                          Edit18->Text();
+    const String answer =
+        Edit13->Text() + Edit14->Text() + Edit15->Text() + Edit16->Text() + Edit17->Text() + Edit18->Text();
     Edit21->SetText(Recognize(answer, Label6->Caption(), Edit8->Text()));
 }

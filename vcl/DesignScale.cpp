@@ -3,7 +3,6 @@
 #include "Fonts.h"
 #include "TextMetrics.h"
 
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

@@ -25,8 +25,7 @@ public:
 
     // Creates a form, stores it in its variable and runs its creation event.
     // The first form created becomes the main form.
-    template <class TFormClass>
-    void CreateForm(TFormClass*& reference)
+    template <class TFormClass> void CreateForm(TFormClass*& reference)
     {
         auto form = std::make_unique<TFormClass>(this);
         reference = form.get();

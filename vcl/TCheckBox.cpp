@@ -1,8 +1,8 @@
 #include "TCheckBox.h"
 
-#include <QCheckBox>
+#include "CheckBoxWidget.h"
 
-TCheckBox::TCheckBox(TComponent* Owner, QWidget* parent) : TControl(Owner, new QCheckBox(parent))
+TCheckBox::TCheckBox(TComponent* Owner, QWidget* parent) : TControl(Owner, new CheckBoxWidget(parent))
 {
     CheckBox_ = static_cast<QCheckBox*>(Widget());
     // Toggled, not clicked: keyboard and assistive technology toggle without a click.

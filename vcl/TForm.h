@@ -44,7 +44,8 @@ public:
                   field = dynamic_cast<T*>(component);
                   return field != nullptr;
               })
-        {}
+        {
+        }
         String Name;
         std::function<bool(TComponent*)> Bind;
     };
@@ -54,7 +55,8 @@ public:
         template <class F>
         TPublishedMethod(String name, F* form, void (F::*method)(TObject*))
             : Name(std::move(name)), Handler([form, method](TObject* Sender) { (form->*method)(Sender); })
-        {}
+        {
+        }
         String Name;
         TNotifyEvent Handler;
     };
