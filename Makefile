@@ -1,5 +1,6 @@
 # make run   - install what is missing, build, start the program
 # make test  - install what is missing, build, run every test
+MAKEFLAGS += --no-print-directory
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
@@ -27,6 +28,10 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bench/core_bench
+
+# A PNG of the window, taken on a virtual display.
+screenshot: build
+	@scripts/screenshot.sh $(BUILD_DIR) $(BUILD_DIR)/screenshot.png
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Starts the program on a virtual display and writes a PNG of its window.
+#   scripts/screenshot.sh BUILD_DIR OUTPUT.png
+set -euo pipefail
+build_dir=$(realpath "$1")
+output=$(realpath -m "$2")
+
+if [[ -z ${SCREENSHOT_INSIDE_XVFB:-} ]]; then
+    SCREENSHOT_INSIDE_XVFB=1 exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+"$build_dir/app/recognizer" &
+program=$!
+trap 'kill $program 2>/dev/null || true' EXIT
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+# The window is mapped before its first paint; give the paint a moment to land.
+sleep 0.5
+"$build_dir/tests/e2e/screenshot" "$window" "$output"
+echo "wrote $output"
