@@ -4,6 +4,7 @@ MAKEFLAGS += --no-print-directory
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+RUNS ?= 21
 
 .PHONY: all deps configure build run test bench screenshot clean
 
@@ -26,8 +27,13 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# The core's speed, then start-up against a plain Qt window of the same
+# controls on a virtual display, then the window's response to clicks.
 bench: build
-	$(BUILD_DIR)/bench/core_bench
+	$(BUILD_DIR)/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+		$(BUILD_DIR)/bench/startup_bench --runs $(RUNS) $(BUILD_DIR)/app/recognizer $(BUILD_DIR)/bench/reference_window
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/response_bench
 
 # A PNG of the window, taken on a virtual display.
 screenshot: build

@@ -1,0 +1,67 @@
+// Response of the main window: the time from a click's press event on a
+// button to the end of the repaint that its handler causes, measured in
+// process on Qt's offscreen platform.
+#include "ui/Unit1.h"
+#include "vcl/TApplication.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Between clicks `vary` changes an input, so every click has something new to paint.
+std::vector<double> MeasureClicks(TButton* button, const std::function<void(int)>& vary, int clicks)
+{
+    std::vector<double> microseconds;
+    for (int i = 0; i < clicks; ++i) {
+        vary(i);
+        QApplication::processEvents();
+        const Clock::time_point start = Clock::now();
+        QTest::mouseClick(button->Widget(), Qt::LeftButton);
+        QApplication::processEvents();
+        microseconds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    std::sort(microseconds.begin(), microseconds.end());
+    return microseconds;
+}
+
+void Report(const char* what, const std::vector<double>& sorted)
+{
+    const auto at = [&](double fraction) { return sorted[static_cast<std::size_t>(fraction * (sorted.size() - 1))]; };
+    std::printf("%-28s median %7.1f us   p90 %7.1f us   min %7.1f us   max %8.1f us   target median < 1000 us: %s\n",
+                what, at(0.5), at(0.9), sorted.front(), sorted.back(), at(0.5) < 1000 ? "within" : "ABOVE");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    Application->Initialize(argc, argv);
+    Application->CreateForm(Form1);
+    Form1->Show();
+    if (!QTest::qWaitForWindowExposed(Form1->Widget()))
+        return 1;
+
+    const int clicks = 2000;
+    Form1->CheckBox1->Widget()->setFocus();
+    const auto training = MeasureClicks(
+        Form1->Button2, [](int i) { Form1->Edit2->SetText(i % 2 ? "Крылья" : "Перья"); }, clicks);
+    const auto expertise = MeasureClicks(
+        Form1->Button4, [](int i) { Form1->Edit13->SetText(i % 2 ? "Label6" : "0"); }, clicks);
+
+    std::printf("response, %d clicks each, press to end of repaint (offscreen)\n", clicks);
+    Report("training (Button2Click)", training);
+    Report("expertise (Button4Click)", expertise);
+    Application->Finalize();
+    return 0;
+}
