@@ -1,0 +1,200 @@
+// Thousands of random user actions on the main window, from a printed seed,
+// with the window's invariants checked after each one.
+#include "MainWindowFixture.h"
+#include "ModalWatcher.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+#include <random>
+
+namespace {
+
+using RandomSession = MainWindowFixture;
+
+std::optional<std::int64_t> DecimalInteger(const String& text)
+{
+    std::string_view digits = text;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-'))
+        digits.remove_prefix(1);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data() + (text.front() == '+'), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < INT32_MIN || value > INT32_MAX)
+        return std::nullopt;
+    return value;
+}
+
+bool IsVectorText(const String& text)
+{
+    if (text == "Label6")
+        return true;
+    const bool plain = text.size() <= 6 && text.find_first_not_of("01") == String::npos;
+    bool spaced = text.size() == 12;
+    for (std::size_t i = 0; spaced && i < text.size(); ++i)
+        spaced = i % 2 ? text[i] == ' ' : (text[i] == '0' || text[i] == '1');
+    return plain || spaced;
+}
+
+class TextSource
+{
+public:
+    explicit TextSource(std::mt19937& random) : random_(random) {}
+
+    QString Next()
+    {
+        static const QString samples[] = {
+            "6",
+            "3",
+            "0",
+            "1",
+            "-1",
+            "7",
+            "+4",
+            "2147483647",
+            "-2147483648",
+            "2147483648",
+            "99999999999999",
+            "-5",
+            "abc",
+            "x",
+            "",
+            " 6",
+            "6 ",
+            "1.5",
+            "0x10",
+            "Крылья",
+            "Корова",
+            "шесть",
+            "😀🐄",
+            "שלום עולם",
+            "مرحبا",
+            "a\tb",
+            "\x01\x02",
+            "e\u0301",
+            "0 ",
+            "1 ",
+            "Label6",
+            "000000",
+            "1 0 0 0 0 0 ",
+        };
+        const int kind = Pick(10);
+        if (kind == 0)
+            return QString(100'000, Pick(2) ? QChar(u'Ж') : QChar(u'w'));
+        if (kind == 1)
+            return QString::number(static_cast<int>(random_()) % 20 - 5);
+        return samples[Pick(static_cast<int>(std::size(samples)))];
+    }
+
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+private:
+    std::mt19937& random_;
+};
+
+std::uint32_t SessionSeed()
+{
+    const char* given = std::getenv("RANDOM_SESSION_SEED");
+    return given ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10)) : 20261214u;
+}
+
+int SessionActions()
+{
+    const char* given = std::getenv("RANDOM_SESSION_ACTIONS");
+    return given ? std::atoi(given) : 3000;
+}
+
+TEST_F(RandomSession, InvariantsHoldAfterEveryAction)
+{
+    const std::uint32_t seed = SessionSeed();
+    std::printf("random session seed %u (set RANDOM_SESSION_SEED to repeat)\n", seed);
+    RecordProperty("seed", std::to_string(seed));
+    std::mt19937 random(seed);
+    TextSource texts(random);
+
+    TButton* const buttons[] = {form->Button1, form->Button2, form->Button4};
+    TCheckBox* const boxes[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3,
+                                form->CheckBox4, form->CheckBox5, form->CheckBox6};
+    std::vector<TEdit*> edits;
+    for (int i = 0; i < form->ControlCount(); ++i)
+        if (auto* edit = dynamic_cast<TEdit*>(form->Controls(i)))
+            edits.push_back(edit);
+    ASSERT_EQ(edits.size(), 21u);
+
+    bool trainedSinceConfirm = false;
+    int errorBoxes = 0;
+    const int actions = SessionActions();
+    for (int step = 0; step < actions; ++step) {
+        ModalWatcher watcher;
+        bool errorExpected = false;
+        std::string action;
+        switch (texts.Pick(4)) {
+        case 0: {
+            TButton* button = buttons[texts.Pick(3)];
+            action = "click " + button->Name();
+            if (button == form->Button1) {
+                const auto features = DecimalInteger(form->Edit1->Text());
+                errorExpected = !features || (*features >= 1 && !DecimalInteger(form->Edit9->Text()));
+                trainedSinceConfirm = false;
+            } else if (button == form->Button2) {
+                trainedSinceConfirm = true;
+            }
+            Click(button);
+            break;
+        }
+        case 1: {
+            TCheckBox* box = boxes[texts.Pick(6)];
+            action = "click " + box->Name();
+            Click(box);
+            break;
+        }
+        case 2: {
+            TEdit* edit = edits[static_cast<std::size_t>(texts.Pick(static_cast<int>(edits.size())))];
+            const QString text = texts.Next();
+            action = "type " + std::to_string(text.size()) + " characters into " + edit->Name();
+            if (text.size() > 100) {
+                // Nobody types a hundred thousand characters; they paste them.
+                QGuiApplication::clipboard()->setText(text);
+                edit->Widget()->setFocus();
+                QTest::keyClick(edit->Widget(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(edit->Widget(), Qt::Key_V, Qt::ControlModifier);
+            } else {
+                Type(edit, text);
+            }
+            break;
+        }
+        case 3: {
+            action = "type into Memo1";
+            form->Memo1->Widget()->setFocus();
+            for (char32_t character : texts.Next().left(20).toUcs4())
+                TypeCharacter(form->Memo1->Widget(), character);
+            break;
+        }
+        }
+        SCOPED_TRACE("step " + std::to_string(step) + ": " + action);
+
+        EXPECT_EQ(watcher.seen().has_value(), errorExpected);
+        if (watcher.seen()) {
+            EXPECT_TRUE(watcher.seen()->text.endsWith("is not a valid integer value."));
+            ++errorBoxes;
+        }
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(form->Widget()->isVisible());
+        EXPECT_EQ(form->Button4->Enabled(), trainedSinceConfirm);
+        EXPECT_TRUE(IsVectorText(form->Label6->Caption())) << form->Label6->Caption();
+        for (std::int32_t row = 1; row <= ObjectRows; ++row)
+            for (std::int32_t column = 1; column <= MaxFeatures; ++column)
+                ASSERT_EQ(Cell(Recognition.table, row, column), 0);
+        for (std::int32_t k = 1; k <= MaxFeatures; ++k)
+            ASSERT_TRUE(Entry(Recognition.features, k) == 0 || Entry(Recognition.features, k) == 1);
+        if (HasFailure())
+            break;
+    }
+    std::printf("%d actions, %d error boxes\n", actions, errorBoxes);
+}
+
+} // namespace
