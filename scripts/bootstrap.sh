@@ -4,11 +4,13 @@
 set -euo pipefail
 
 packages=(
-    cmake make g++ pkg-config
+    cmake make g++ pkg-config dpkg-dev
+    clang libclang-rt-14-dev
     qt6-base-dev libx11-dev libxdamage-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils
     fonts-wine
+    desktop-file-utils appstream
 )
 
 missing=()

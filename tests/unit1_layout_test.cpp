@@ -2,6 +2,7 @@
 #include "ui/Unit1Design.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -99,8 +100,9 @@ TEST_F(MainWindowLayout, EachControlMatchesItsDesignRow)
             EXPECT_EQ(widget->height(), row.Height);
         }
         // The creation event has already added the memo's lines.
-        if (row.Kind != TControlKind::Memo)
+        if (row.Kind != TControlKind::Memo) {
             EXPECT_EQ(ShownText(widget).toStdString(), row.Text);
+        }
 
         const TFontDesign font = row.Font.value_or(Form1Design.Font);
         const QFontInfo info(widget->font());
@@ -111,6 +113,38 @@ TEST_F(MainWindowLayout, EachControlMatchesItsDesignRow)
         auto* control = static_cast<TControl*>(form->FindComponent(row.Name));
         EXPECT_EQ(control->Tag(), row.Tag);
         EXPECT_EQ(control->Enabled(), row.Name != "Button4");
+    }
+}
+
+// What a screen reader is told about each control.
+TEST_F(MainWindowLayout, AssistiveTechnologySeesEveryControl)
+{
+    for (const TControlDesign& row : Form1Design.Controls) {
+        SCOPED_TRACE(row.Name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetNamed(*form, row.Name));
+        ASSERT_NE(accessible, nullptr);
+        const QString text = QString::fromStdString(row.Text);
+        switch (row.Kind) {
+        case TControlKind::Label:
+            EXPECT_EQ(accessible->role(), QAccessible::StaticText);
+            EXPECT_EQ(accessible->text(QAccessible::Name), text);
+            break;
+        case TControlKind::Edit:
+            EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+            EXPECT_EQ(accessible->text(QAccessible::Value), text);
+            break;
+        case TControlKind::Button:
+            EXPECT_EQ(accessible->role(), QAccessible::Button);
+            EXPECT_EQ(accessible->text(QAccessible::Name), text);
+            break;
+        case TControlKind::CheckBox:
+            EXPECT_EQ(accessible->role(), QAccessible::CheckBox);
+            EXPECT_EQ(accessible->text(QAccessible::Name), text);
+            break;
+        case TControlKind::Memo:
+            EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+            break;
+        }
     }
 }
 

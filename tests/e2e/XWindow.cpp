@@ -3,51 +3,82 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <memory>
-
 namespace {
-
-struct DisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
 
 int IgnoreErrors(Display*, XErrorEvent*)
 {
     return 0;
 }
 
+// One connection for the whole run: opening one per look would keep the
+// server busy accepting them while the program under test tries to connect.
+Display* Connection()
+{
+    static Display* display = [] {
+        Display* opened = XOpenDisplay(nullptr);
+        if (opened)
+            XSetErrorHandler(IgnoreErrors);
+        return opened;
+    }();
+    return display;
+}
+
 } // namespace
 
 namespace XWindow {
 
+std::vector<unsigned long> FindVisible(const QString& name)
+{
+    Display* display = Connection();
+    if (!display)
+        return {};
+    std::vector<unsigned long> found;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count; ++i) {
+            XWindowAttributes attributes{};
+            char* windowName = nullptr;
+            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+                XFetchName(display, children[i], &windowName) && windowName && QString::fromUtf8(windowName) == name)
+                found.push_back(children[i]);
+            if (windowName)
+                XFree(windowName);
+        }
+        XFree(children);
+    }
+    XSync(display, False);
+    return found;
+}
+
 bool RequestClose(unsigned long window)
 {
-    DisplayPtr display(XOpenDisplay(nullptr));
+    Display* display = Connection();
     if (!display)
         return false;
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display.get(), window, False, NoEventMask, &event);
-    XSync(display.get(), False);
+    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
     return sent != 0;
 }
 
 QImage Grab(unsigned long window)
 {
-    DisplayPtr display(XOpenDisplay(nullptr));
+    Display* display = Connection();
     if (!display)
         return {};
-    const auto previousHandler = XSetErrorHandler(IgnoreErrors);
     XWindowAttributes attributes{};
     QImage image;
-    if (XGetWindowAttributes(display.get(), window, &attributes) && attributes.map_state == IsViewable) {
-        XImage* pixels = XGetImage(display.get(), window, 0, 0, static_cast<unsigned>(attributes.width),
+    if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable) {
+        XImage* pixels = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                                    static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
         if (pixels && pixels->bits_per_pixel == 32) {
             image = QImage(reinterpret_cast<const uchar*>(pixels->data), pixels->width, pixels->height,
@@ -57,8 +88,7 @@ QImage Grab(unsigned long window)
         if (pixels)
             XDestroyImage(pixels);
     }
-    XSync(display.get(), False);
-    XSetErrorHandler(previousHandler);
+    XSync(display, False);
     return image;
 }
 

@@ -3,10 +3,16 @@
 #include <QImage>
 #include <QString>
 
-// The few things the end-to-end tests do to a window from outside that
-// xdotool does not: ask it to close as a window manager would, and take its
-// picture. Both use the display named by DISPLAY.
+#include <vector>
+
+// The few things the end-to-end tests do to windows from outside besides
+// xdotool's input: find them, ask one to close as a window manager would, and
+// take its picture. All use the display named by DISPLAY.
 namespace XWindow {
+
+// Mapped top-level windows whose whole name is `name`. Windows that vanish
+// while they are looked at are skipped.
+std::vector<unsigned long> FindVisible(const QString& name);
 
 // Sends WM_DELETE_WINDOW; false when the display or window is not there.
 bool RequestClose(unsigned long window);

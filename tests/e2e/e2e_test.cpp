@@ -39,11 +39,12 @@ QString Xdotool(const QStringList& arguments)
     return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
 }
 
-// Window ids of visible windows whose whole name is `name`.
 QStringList VisibleWindows(const QString& name)
 {
-    const QString found = Xdotool({"search", "--onlyvisible", "--name", "^" + name + "$"});
-    return found.isEmpty() ? QStringList{} : found.split(u'\n');
+    QStringList ids;
+    for (unsigned long window : XWindow::FindVisible(name))
+        ids << QString::number(window);
+    return ids;
 }
 
 bool WaitFor(const std::function<bool()>& condition)
@@ -53,7 +54,7 @@ bool WaitFor(const std::function<bool()>& condition)
     while (!condition()) {
         if (timer.elapsed() > Timeout)
             return false;
-        QThread::msleep(20);
+        QThread::msleep(50);
     }
     return true;
 }

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks that a Linux desktop
+# would find the program: binary, desktop entry, icons and AppStream metadata.
+#   validate_install.sh BUILD_DIR
+set -euo pipefail
+build_dir=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+id=org.recognizer.Recognizer
+for file in bin/recognizer share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+            share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/64x64/apps/$id.png; do
+    [[ -e $prefix/$file ]] || { echo "missing after install: $file" >&2; exit 1; }
+done
+[[ -x $prefix/bin/recognizer ]] || { echo "bin/recognizer is not executable" >&2; exit 1; }
+
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+else
+    echo "appstreamcli not installed; metadata not validated"
+fi
+echo "install into $prefix is complete and valid"
