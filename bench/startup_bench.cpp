@@ -4,6 +4,8 @@
 // damage), their CPU time and their peak resident memory.
 //
 //   startup_bench [--runs N] [--warmup N] PROGRAM REFERENCE
+#include "tests/e2e/XWindow.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -57,19 +59,6 @@ pid_t Spawn(const char* program)
         pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
-}
-
-void RequestClose(Display* display, Window window)
-{
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
 }
 
 // Waits for the child to end, at most ten seconds, and returns its resource use.
@@ -127,7 +116,7 @@ std::optional<Sample> Measure(Display* display, int damageEventBase, const char*
     }
     XSelectInput(display, root, NoEventMask);
     if (form)
-        RequestClose(display, form);
+        XWindow::RequestClose(form);
     const std::optional<rusage> usage = Reap(pid);
     XSync(display, True);
     if (!firstPaint || !usage)
