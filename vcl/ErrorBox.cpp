@@ -14,7 +14,6 @@ void ShowErrorBox(QWidget* parent, const String& title, const String& message)
 {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(ErrorBoxText(message)),
                     QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("ErrorBox"));
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

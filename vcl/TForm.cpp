@@ -132,15 +132,16 @@ void TForm::ReadDesign(const TFormDesign& design, const std::vector<TPublishedFi
         Controls_.push_back(std::move(control));
     }
 
-    std::vector<const TControlDesign*> tabStops;
-    for (const TControlDesign& row : design.Controls)
-        if (row.TabOrder != NoTab)
-            tabStops.push_back(&row);
-    std::stable_sort(tabStops.begin(), tabStops.end(),
-                     [](const TControlDesign* a, const TControlDesign* b) { return a->TabOrder < b->TabOrder; });
+    // Controls_ holds the controls in the rows' order.
+    std::vector<std::size_t> tabStops;
+    for (std::size_t i = 0; i < design.Controls.size(); ++i)
+        if (design.Controls[i].TabOrder != NoTab)
+            tabStops.push_back(i);
+    std::stable_sort(tabStops.begin(), tabStops.end(), [&](std::size_t a, std::size_t b) {
+        return design.Controls[a].TabOrder < design.Controls[b].TabOrder;
+    });
     for (std::size_t i = 1; i < tabStops.size(); ++i)
-        QWidget::setTabOrder(static_cast<TControl*>(FindComponent(tabStops[i - 1]->Name))->Widget(),
-                             static_cast<TControl*>(FindComponent(tabStops[i]->Name))->Widget());
+        QWidget::setTabOrder(Controls_[tabStops[i - 1]]->Widget(), Controls_[tabStops[i]]->Widget());
 
     for (const TPublishedField& field : fields) {
         TComponent* component = FindComponent(field.Name);
