@@ -15,7 +15,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps build build-sanitize build-fuzz run test test-plain test-sanitize test-fuzz fuzz-long \
-	bench screenshot install package clean
+	bench screenshot golden install package clean
 
 all: build
 
@@ -68,6 +68,12 @@ bench: build
 # A PNG of the window, taken on a virtual display.
 screenshot: build
 	@scripts/screenshot.sh $(BUILD_DIR) $(BUILD_DIR)/screenshot.png
+
+# Redraws the reference pictures of the window tests into tests/golden;
+# look at every changed picture before committing it.
+golden: build
+	UPDATE_GOLDEN=1 ctest --test-dir $(BUILD_DIR) -R Picture --output-on-failure
+	@git status --short tests/golden
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)

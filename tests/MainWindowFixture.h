@@ -18,6 +18,8 @@ class MainWindowFixture : public testing::Test
 protected:
     void SetUp() override
     {
+        // A text cursor that does not blink is in the same state in every picture.
+        QApplication::setCursorFlashTime(0);
         Recognition = RecognitionState{};
         form = std::make_unique<TForm1>(Application);
         form->AfterConstruction();

@@ -1,4 +1,5 @@
 // Runs on an offscreen screen of 144 pixels per inch.
+#include "GoldenImage.h"
 #include "MainWindowFixture.h"
 #include "ui/Unit1Design.h"
 #include "vcl/DesignScale.h"
@@ -34,6 +35,13 @@ TEST_F(MainWindowAt144, FontsScaleByTheSettingsThenEverythingByTheTextHeights)
     EXPECT_EQ(form->Memo1->Width(), scaled(195));
     EXPECT_EQ(form->Label6->Height(), scaled(18));
     EXPECT_EQ(form->Label1->Height(), screenHeight);
+}
+
+TEST_F(MainWindowAt144, PictureAtStart)
+{
+    if (QFontInfo(form->Widget()->font()).family() != QStringLiteral("Tahoma"))
+        GTEST_SKIP() << "the picture is drawn in Tahoma from the fonts-wine package, which is not in use";
+    EXPECT_TRUE(MatchesGolden(form->Widget()->grab().toImage(), QStringLiteral("form1-start-144dpi")));
 }
 
 } // namespace
