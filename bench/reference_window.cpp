@@ -30,6 +30,15 @@ QFont FontOf(const QString& family, const TFontDesign& design)
     return font;
 }
 
+QFont FontOf(const QFont& formFont, const TControlFont& design)
+{
+    QFont font = formFont;
+    if (design.Height)
+        font.setPixelSize(-*design.Height);
+    font.setBold(design.Bold);
+    return font;
+}
+
 QWidget* CreateWidget(const TControlDesign& row, QWidget* window)
 {
     const QString text = QString::fromStdString(row.Text);
@@ -72,8 +81,8 @@ int main(int argc, char* argv[])
     for (const TControlDesign& row : Form1Design.Controls) {
         QWidget* widget = CreateWidget(row, &window);
         widget->setObjectName(QString::fromStdString(row.Name));
-        if (row.Font)
-            widget->setFont(FontOf(family, *row.Font));
+        if (!row.Font.IsParentFont())
+            widget->setFont(FontOf(window.font(), row.Font));
         widget->setGeometry(row.Left, row.Top, row.Width, row.Height);
         if (row.Kind == TControlKind::Label && row.Options.AutoSize)
             widget->adjustSize();

@@ -46,6 +46,7 @@ void Report(const char* what, const std::vector<double>& sorted)
 int main(int argc, char* argv[])
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TApplication application;
     Application->Initialize(argc, argv);
     Application->CreateForm(Form1);
     Form1->Show();
@@ -62,6 +63,5 @@ int main(int argc, char* argv[])
     std::printf("response, %d clicks each, press to end of repaint (offscreen)\n", clicks);
     Report("training (Button2Click)", training);
     Report("expertise (Button4Click)", expertise);
-    Application->Finalize();
     return 0;
 }

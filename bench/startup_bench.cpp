@@ -4,7 +4,7 @@
 // damage), their CPU time and their peak resident memory.
 //
 //   startup_bench [--runs N] [--warmup N] PROGRAM REFERENCE
-#include "tests/e2e/XWindow.h"
+#include "tests/support/XWindow.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "recognition.h"
 
 #include <algorithm>
@@ -7,14 +8,14 @@ namespace {
 
 std::size_t CellIndex(std::int32_t row, std::int32_t column)
 {
-    assert(row >= 1 && row <= 2 * ObjectRows && column >= 1 && column <= MaxFeatures);
+    assert(row >= 1 && row <= TableRows && column >= 1 && column <= MaxFeatures);
     return static_cast<std::size_t>((row - 1) * MaxFeatures + (column - 1));
 }
 
 // Counts typed by the user may exceed the storage; past it there is nothing to clear or show.
-std::int32_t ClampToFeatures(std::int32_t count)
+std::int32_t ClampTo(std::int32_t count, std::int32_t storage)
 {
-    return std::min(count, MaxFeatures);
+    return std::min(count, storage);
 }
 
 } // namespace
@@ -58,19 +59,20 @@ void ClearBaseRows(RecognitionState& state)
 
 void ResetForCounts(RecognitionState& state, std::int32_t featureCount, std::int32_t objectCount)
 {
-    const std::int32_t rows = ClampToFeatures(featureCount);
-    const std::int32_t columns = ClampToFeatures(objectCount);
+    // The feature count bounds the rows, the object count the columns.
+    const std::int32_t rows = ClampTo(featureCount, TableRows);
+    const std::int32_t columns = ClampTo(objectCount, MaxFeatures);
     for (std::int32_t i = 1; i <= rows; ++i)
         for (std::int32_t j = 1; j <= columns; ++j)
             Cell(state.table, i, j) = 0;
-    for (std::int32_t k = 1; k <= rows; ++k)
+    for (std::int32_t k = 1; k <= ClampTo(featureCount, MaxFeatures); ++k)
         Entry(state.features, k) = 0;
 }
 
 std::string PlainVectorText(const RecognitionState& state, std::int32_t count)
 {
     std::string text;
-    for (std::int32_t k = 1; k <= ClampToFeatures(count); ++k)
+    for (std::int32_t k = 1; k <= ClampTo(count, MaxFeatures); ++k)
         text += std::to_string(Entry(state.features, k));
     return text;
 }

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 // The recognition model: a training table, a feature vector and an
-// expertise vector, with the free operations over them. No UI, no heap.
+// expertise vector, with the free operations over them. No UI; the model
+// itself is fixed-size storage, and only the texts it returns are allocated.
 #pragma once
 
 #include <array>
@@ -9,11 +11,13 @@
 
 inline constexpr std::int32_t MaxFeatures = 6;
 inline constexpr std::int32_t ObjectRows = 3;
+// Base rows, then the trained rows derived from them.
+inline constexpr std::int32_t TableRows = 2 * ObjectRows;
 
 // Rows 1..3 are the base rows of the three objects, rows 4..6 the trained
 // rows derived from them; column k belongs to feature k. Row by row.
 struct TrainingTable {
-    std::array<std::int32_t, 2 * ObjectRows * MaxFeatures> cells{};
+    std::array<std::int32_t, TableRows * MaxFeatures> cells{};
 };
 
 struct FeatureVector {

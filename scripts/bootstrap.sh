@@ -1,17 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need,
-# and only those that are missing.
+# SPDX-License-Identifier: MIT
+# Installs the Debian packages that a job needs, and only those that are missing.
+#   bootstrap.sh run    building and running the program
+#   bootstrap.sh test   that, and testing, benchmarking and packaging it
 set -euo pipefail
 
-packages=(
-    cmake make g++ pkg-config dpkg-dev
-    clang libclang-rt-14-dev
-    qt6-base-dev libx11-dev libxdamage-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils
-    fonts-wine
-    desktop-file-utils appstream
+run_packages=(
+    cmake make g++
+    qt6-base-dev
+    fonts-wine qt6-translations-l10n
 )
+test_packages=(
+    clang libclang-rt-14-dev clang-format
+    libgtest-dev libbenchmark-dev
+    libx11-dev libxdamage-dev
+    xvfb xauth xdotool x11-utils
+    weston qt6-wayland
+    desktop-file-utils appstream
+    dpkg-dev file lintian
+)
+
+case ${1:-test} in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -29,17 +29,17 @@ testing::AssertionResult MatchesGolden(const QImage& actualImage, const QString&
 
     const QImage reference = QImage(referencePath).convertToFormat(QImage::Format_RGB32);
     if (reference.isNull())
-        return testing::AssertionFailure() << "no reference picture " << referencePath.toStdString()
-                                           << " (make golden writes it)";
+        return testing::AssertionFailure()
+               << "no reference picture " << referencePath.toStdString() << " (make golden writes it)";
 
     QDir().mkpath(QStringLiteral(GOLDEN_OUTPUT_DIR));
     const QString actualPath = QStringLiteral(GOLDEN_OUTPUT_DIR "/") + name + QStringLiteral("-actual.png");
     const QString differencePath = QStringLiteral(GOLDEN_OUTPUT_DIR "/") + name + QStringLiteral("-difference.png");
     if (actual.size() != reference.size()) {
         actual.save(actualPath);
-        return testing::AssertionFailure() << name.toStdString() << ": size " << actual.width() << "x"
-                                           << actual.height() << ", reference " << reference.width() << "x"
-                                           << reference.height() << "; actual picture: " << actualPath.toStdString();
+        return testing::AssertionFailure()
+               << name.toStdString() << ": size " << actual.width() << "x" << actual.height() << ", reference "
+               << reference.width() << "x" << reference.height() << "; actual picture: " << actualPath.toStdString();
     }
 
     // Differing pixels in red over a faded copy of the reference.
@@ -69,9 +69,9 @@ testing::AssertionResult MatchesGolden(const QImage& actualImage, const QString&
     difference.save(differencePath);
     return testing::AssertionFailure() << name.toStdString() << ": " << differing << " pixels differ by more than "
                                        << ChannelTolerance << " (largest difference " << largest << ", "
-                                       << DifferingPixelsAllowed << " allowed); actual picture: "
-                                       << actualPath.toStdString() << ", differences: "
-                                       << differencePath.toStdString();
+                                       << DifferingPixelsAllowed
+                                       << " allowed); actual picture: " << actualPath.toStdString()
+                                       << ", differences: " << differencePath.toStdString();
 }
 
 double Ink(const QImage& image, QRgb background)

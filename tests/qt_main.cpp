@@ -1,17 +1,65 @@
+// SPDX-License-Identifier: MIT
 // Runs a GoogleTest suite inside the component layer's application, on Qt's
 // offscreen platform unless another one is asked for.
 #include "vcl/TApplication.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+namespace {
+
+// A modal window that no test expects would block the suite until CTest gives
+// up on it; this fails the running test after a few seconds and closes it.
+class UnexpectedModalGuard
+{
+public:
+    UnexpectedModalGuard()
+    {
+        timer_.setInterval(250);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Check(); });
+        timer_.start();
+    }
+
+private:
+    void Check()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            seen_ = nullptr;
+            return;
+        }
+        if (modal != seen_) {
+            seen_ = modal;
+            open_.start();
+            return;
+        }
+        if (open_.elapsed() < 3000)
+            return;
+        ADD_FAILURE() << "a modal window stayed open for 3 s: \"" << modal->windowTitle().toStdString() << '"';
+        modal->close();
+        seen_ = nullptr;
+    }
+
+    QTimer timer_;
+    QPointer<QWidget> seen_;
+    QElapsedTimer open_;
+};
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testing::InitGoogleTest(&argc, argv);
+    TApplication application;
     Application->Initialize(argc, argv);
-    const int result = RUN_ALL_TESTS();
-    Application->Finalize();
-    return result;
+    UnexpectedModalGuard guard;
+    return RUN_ALL_TESTS();
 }

@@ -21,7 +21,7 @@ Row TableRow(const RecognitionState& state, std::int32_t row)
 RecognitionState NumberedState()
 {
     RecognitionState state;
-    for (std::int32_t i = 1; i <= 2 * ObjectRows; ++i)
+    for (std::int32_t i = 1; i <= TableRows; ++i)
         for (std::int32_t j = 1; j <= MaxFeatures; ++j)
             Cell(state.table, i, j) = 10 * i + j;
     for (std::int32_t k = 1; k <= MaxFeatures; ++k)
@@ -42,7 +42,7 @@ TEST(RecognitionState, StartsAtZeroWithSixZeroTexts)
     const RecognitionState state;
     EXPECT_EQ(SpacedVectorText(state), "0 0 0 0 0 0 ");
     EXPECT_EQ(PlainVectorText(state, 6), "000000");
-    for (std::int32_t i = 1; i <= 2 * ObjectRows; ++i)
+    for (std::int32_t i = 1; i <= TableRows; ++i)
         EXPECT_EQ(TableRow(state, i), Row{}) << "row " << i;
 }
 
@@ -76,7 +76,7 @@ TEST_P(ResetForCountsTest, ClearsTheBlockTheCountsCover)
     RecognitionState state = NumberedState();
     ResetForCounts(state, c.featureCount, c.objectCount);
 
-    for (std::int32_t i = 1; i <= 2 * ObjectRows; ++i) {
+    for (std::int32_t i = 1; i <= TableRows; ++i) {
         for (std::int32_t j = 1; j <= MaxFeatures; ++j) {
             const bool cleared = i <= c.clearedRows && j <= c.clearedColumns;
             EXPECT_EQ(Cell(state.table, i, j), cleared ? 0 : 10 * i + j) << "row " << i << ", column " << j;

@@ -71,7 +71,7 @@ TEST_F(MainWindow, FeatureCountThatIsNoIntegerIsReportedAndTheWindowGoesOn)
         Click(form->Button1);
         ASSERT_TRUE(watcher.seen());
         EXPECT_EQ(watcher.seen()->text, "''abc'' is not a valid integer value.");
-        EXPECT_EQ(watcher.seen()->title, QString::fromStdString(Application->Title()));
+        EXPECT_EQ(watcher.seen()->title, "unit1_test");
         EXPECT_EQ(watcher.seen()->icon, QMessageBox::Critical);
     }
     EXPECT_FALSE(form->Button4->Enabled());

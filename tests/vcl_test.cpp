@@ -1,5 +1,8 @@
+#include "GoldenImage.h"
 #include "ModalWatcher.h"
+#include "vcl/DesignScale.h"
 #include "vcl/ErrorBox.h"
+#include "vcl/Fonts.h"
 #include "vcl/TApplication.h"
 #include "vcl/TButton.h"
 #include "vcl/TCheckBox.h"
@@ -12,8 +15,10 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -95,10 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleCase{"Распознаватель.exe", "Распознаватель"}, TitleCase{"/x/ПРОГРАММА", "Программа"},
                     TitleCase{"/x/.hidden", ""}, TitleCase{"", ""}, TitleCase{"/dir/", ""}));
 
+// This suite runs as the program file vcl_test.
 TEST(Application, TitleComesFromTheRunningProgram)
 {
-    EXPECT_EQ(Application->Title(), TitleFromProgramFile(QCoreApplication::applicationFilePath().toStdString()));
-    EXPECT_FALSE(Application->Title().empty());
+    EXPECT_EQ(Application->Title(), "vcl_test");
 }
 
 struct FullStopCase {
@@ -136,6 +141,8 @@ TEST(ErrorBox, IsModalWithTitleTextErrorIconAndOneOkButton)
 
 // ---- a form of a few controls ----------------------------------------------
 
+// Its tab order differs from the order of its rows.
+// clang-format off
 const TFormDesign TestDesign = {
     .Name = "TestForm",
     .Caption = "Test",
@@ -146,40 +153,27 @@ const TFormDesign TestDesign = {
     .PixelsPerInch = 96,
     .TextHeight = 13,
     .OnCreate = "FormCreate",
-    .Controls =
-        {
-            {"Throw", TControlKind::Button, 10, 10, 80, 25, "Throw", ParentFont, 0, 0, "ThrowClick"},
-            {"Abort", TControlKind::Button, 100, 10, 80, 25, "Abort", ParentFont, 1, 0, "AbortClick"},
-            {"Box", TControlKind::CheckBox, 10, 40, 97, 17, "Box", ParentFont, 2, 4, "BoxClick"},
-            {"Memo",
-             TControlKind::Memo,
-             10,
-             60,
-             195,
-             100,
-             "",
-             ParentFont,
-             3,
-             0,
-             "",
-             {.MaxLength = 10, .HorizontalScroll = true}},
-            {"Edit", TControlKind::Edit, 10, 170, 100, 21, "", ParentFont, 4, 0, ""},
-            {"Caption", TControlKind::Label, 120, 170, 10, 13, "<b>a&b</b>", Bold, NoTab, 0, ""},
-        },
+    .Controls = {
+        {"Throw",   TControlKind::Button,    10,  10,  80,  25, "Throw",      ParentFont, 2,     0, "ThrowClick"},
+        {"Abort",   TControlKind::Button,   100,  10,  80,  25, "Abort",      ParentFont, 0,     0, "AbortClick"},
+        {"Box",     TControlKind::CheckBox,  10,  40,  97,  17, "Box",        ParentFont, 4,     4, "BoxClick"},
+        {"Memo",    TControlKind::Memo,      10,  60, 195, 100, "",           ParentFont, 1,     0, "", {.MaxLength = 10, .HorizontalScroll = true}},
+        {"Edit",    TControlKind::Edit,      10, 170, 100,  21, "",           ParentFont, 3,     0, ""},
+        {"Caption", TControlKind::Label,    120, 170,  10,  13, "<b>a&b</b>", Bold,       NoTab, 0, ""},
+    },
 };
+// clang-format on
 
 class TestForm : public TForm
 {
 public:
     explicit TestForm(TComponent* Owner) : TForm(Owner)
     {
-        ReadDesign(
-            TestDesign,
-            {{"Throw", Throw}, {"Abort", Abort}, {"Box", Box}, {"Memo", Memo}, {"Edit", Edit}, {"Caption", Caption}},
-            {{"FormCreate", this, &TestForm::FormCreate},
-             {"ThrowClick", this, &TestForm::ThrowClick},
-             {"AbortClick", this, &TestForm::AbortClick},
-             {"BoxClick", this, &TestForm::BoxClick}});
+        ReadDesign(TestDesign,
+                   {PUBLISHED_FIELD(Throw), PUBLISHED_FIELD(Abort), PUBLISHED_FIELD(Box), PUBLISHED_FIELD(Memo),
+                    PUBLISHED_FIELD(Edit), PUBLISHED_FIELD(Caption)},
+                   {PUBLISHED_METHOD(TestForm, FormCreate), PUBLISHED_METHOD(TestForm, ThrowClick),
+                    PUBLISHED_METHOD(TestForm, AbortClick), PUBLISHED_METHOD(TestForm, BoxClick)});
     }
 
     void FormCreate(TObject*) { ++Created; }
@@ -199,12 +193,12 @@ public:
         SenderTag = static_cast<TCheckBox*>(Sender)->Tag();
     }
 
-    TButton* Throw;
-    TButton* Abort;
-    TCheckBox* Box;
-    TMemo* Memo;
-    TEdit* Edit;
-    TLabel* Caption;
+    TButton* Throw = nullptr;
+    TButton* Abort = nullptr;
+    TCheckBox* Box = nullptr;
+    TMemo* Memo = nullptr;
+    TEdit* Edit = nullptr;
+    TLabel* Caption = nullptr;
 
     int Created = 0;
     int Clicks = 0;
@@ -249,7 +243,7 @@ TEST_F(FormTest, ExceptionInAHandlerIsShownAndTheLoopGoesOn)
     EXPECT_TRUE(QTest::qWaitFor([&] { return laterEventRan && watcher.seen(); }, 5000));
     ASSERT_TRUE(watcher.seen());
     EXPECT_EQ(watcher.seen()->text, "broken.");
-    EXPECT_EQ(watcher.seen()->title, QString::fromStdString(Application->Title()));
+    EXPECT_EQ(watcher.seen()->title, "vcl_test");
 
     Click(form->Throw);
     EXPECT_EQ(form->Clicks, 2);
@@ -319,14 +313,18 @@ TEST_F(FormTest, MemoLimitsTypingButNotTheProgram)
     EXPECT_EQ(editor->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
-TEST_F(FormTest, TabLeavesTheMemo)
+TEST_F(FormTest, TabFollowsTheTabColumnNotTheRows)
 {
-    auto* editor = static_cast<QPlainTextEdit*>(form->Memo->Widget());
     form->Widget()->activateWindow();
-    editor->setFocus();
-    QTest::keyClick(editor, Qt::Key_Tab);
-    EXPECT_EQ(editor->toPlainText(), "");
-    EXPECT_EQ(QApplication::focusWidget(), form->Edit->Widget());
+    form->Abort->Widget()->setFocus();
+    std::vector<String> visited;
+    for (int i = 0; i < 6; ++i) {
+        visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, (std::vector<String>{"Abort", "Memo", "Throw", "Edit", "Box", "Abort"}));
+    // Tab left the memo without typing into it.
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(form->Memo->Widget())->toPlainText(), "");
 }
 
 TEST_F(FormTest, EditHasNoLengthLimit)
@@ -347,17 +345,117 @@ TEST_F(FormTest, LabelShowsItsCaptionAsPlainText)
     EXPECT_EQ(accessible->text(QAccessible::Name), "<b>a&b</b>");
 }
 
-TEST(FormDesignReading, UnknownHandlerNameIsAnError)
+// ---- bold text at every scale -----------------------------------------------
+
+class BoldAtScale : public testing::TestWithParam<int>
 {
-    struct BadForm : TForm {
-        explicit BadForm(TComponent* Owner) : TForm(Owner)
-        {
-            TFormDesign design = TestDesign;
-            design.Controls = {{"B", TControlKind::Button, 0, 0, 10, 10, "", ParentFont, 0, 0, "Missing"}};
-            ReadDesign(design, {}, {});
-        }
+};
+
+// The form's font made bold, as a design's Bold column asks, must draw with
+// clearly more ink than the form's font itself, whatever the screen's setting.
+TEST_P(BoldAtScale, DrawsClearlyHeavierThanRegular)
+{
+    const QString family = FontFamilyFor("Tahoma");
+    if (QFontInfo(QFont(family)).family() != QStringLiteral("Tahoma"))
+        GTEST_SKIP() << "needs Tahoma from the fonts-wine package, which is not in use";
+    const TFormDesign scaled = ScaleDesign(TestDesign, family, GetParam());
+    const QFont regular = DesignFont(family, scaled.Font);
+    QFont bold = regular;
+    bold.setBold(true);
+
+    const QString text = QStringLiteral("Введите количество объектов");
+    const auto ink = [&](const QFont& font) {
+        QImage image(QFontMetrics(font).horizontalAdvance(text) + 8, QFontMetrics(font).height() + 8,
+                     QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(4, 4 + QFontMetrics(font).ascent(), text);
+        painter.end();
+        return Ink(image, qRgb(255, 255, 255));
     };
-    EXPECT_THROW(BadForm{Application}, Exception);
+    EXPECT_GT(ink(bold), 1.3 * ink(regular));
 }
+
+INSTANTIATE_TEST_SUITE_P(PixelsPerInch, BoldAtScale, testing::Values(96, 120, 144, 192));
+
+// ---- design and form that do not match --------------------------------------
+
+class ReaderForm : public TForm
+{
+public:
+    enum class Fields { AsDesigned, OneWithoutControl, OneOfAnotherKind, OneMissing };
+
+    ReaderForm(const TFormDesign& design, Fields fields) : TForm(Application)
+    {
+        std::vector<TPublishedField> published = {PUBLISHED_FIELD(Button), PUBLISHED_FIELD(Caption)};
+        if (fields == Fields::OneWithoutControl)
+            published.push_back(PUBLISHED_FIELD(Nowhere));
+        if (fields == Fields::OneOfAnotherKind)
+            published = {TPublishedField("Button", Nowhere), PUBLISHED_FIELD(Caption)};
+        if (fields == Fields::OneMissing)
+            published = {PUBLISHED_FIELD(Button)};
+        ReadDesign(design, published, {PUBLISHED_METHOD(ReaderForm, ButtonClick)});
+    }
+
+    void ButtonClick(TObject*) {}
+
+    TButton* Button = nullptr;
+    TLabel* Caption = nullptr;
+    TEdit* Nowhere = nullptr;
+};
+
+struct ReaderCase {
+    const char* name;
+    std::function<void(TFormDesign&)> change;
+    ReaderForm::Fields fields;
+    const char* message; // empty when the form is built
+    friend void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FormDesignReading : public testing::TestWithParam<ReaderCase>
+{
+};
+
+TEST_P(FormDesignReading, BuildsTheFormOrNamesWhatDoesNotMatch)
+{
+    TFormDesign design = TestDesign;
+    design.OnCreate = "";
+    design.Controls = {
+        {"Button", TControlKind::Button, 0, 0, 80, 25, "", ParentFont, 0, 0, "ButtonClick"},
+        {"Caption", TControlKind::Label, 0, 30, 80, 13, "", ParentFont, NoTab, 0, ""},
+    };
+    GetParam().change(design);
+    const String expected = GetParam().message;
+    try {
+        ReaderForm form(design, GetParam().fields);
+        EXPECT_EQ(expected, "") << "built";
+        EXPECT_NE(form.Button, nullptr);
+        EXPECT_NE(form.Caption, nullptr);
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mismatches, FormDesignReading,
+    testing::Values(ReaderCase{"Matching", [](TFormDesign&) {}, ReaderForm::Fields::AsDesigned, ""},
+                    ReaderCase{"UnknownHandler", [](TFormDesign& d) { d.Controls[0].OnClick = "Missing"; },
+                               ReaderForm::Fields::AsDesigned, "Method 'Missing' not found"},
+                    ReaderCase{"UnknownCreationHandler", [](TFormDesign& d) { d.OnCreate = "FormCreate"; },
+                               ReaderForm::Fields::AsDesigned, "Method 'FormCreate' not found"},
+                    ReaderCase{"ClickOnALabel", [](TFormDesign& d) { d.Controls[1].OnClick = "ButtonClick"; },
+                               ReaderForm::Fields::AsDesigned, "Control 'Caption' has no click event"},
+                    ReaderCase{"FieldWithoutControl", [](TFormDesign&) {}, ReaderForm::Fields::OneWithoutControl,
+                               "Field 'Nowhere' has no control in the design of TestForm"},
+                    ReaderCase{"ControlWithoutField", [](TFormDesign&) {}, ReaderForm::Fields::OneMissing,
+                               "Control 'Caption' of the design of TestForm has no field"},
+                    ReaderCase{"FieldOfAnotherKind", [](TFormDesign&) {}, ReaderForm::Fields::OneOfAnotherKind,
+                               "Field 'Button' is of another kind than its control in the design of TestForm"},
+                    ReaderCase{"DuplicateName", [](TFormDesign& d) { d.Controls.push_back(d.Controls[1]); },
+                               ReaderForm::Fields::AsDesigned,
+                               "Control 'Caption' appears twice in the design of TestForm"}),
+    [](const testing::TestParamInfo<ReaderCase>& info) { return info.param.name; });
 
 } // namespace

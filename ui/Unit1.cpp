@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
 #include "Unit1Design.h"
@@ -7,34 +8,37 @@ RecognitionState Recognition;
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner)
 {
-    ReadDesign(
-        Form1Design,
-        {
-            {"Label1", Label1},       {"Label2", Label2},       {"Label3", Label3},       {"Label4", Label4},
-            {"Label5", Label5},       {"Label6", Label6},       {"Label7", Label7},       {"Label8", Label8},
-            {"Label9", Label9},       {"Label10", Label10},     {"Label11", Label11},     {"Label12", Label12},
-            {"Label13", Label13},     {"Label14", Label14},     {"Label15", Label15},     {"Label16", Label16},
-            {"Edit1", Edit1},         {"Edit2", Edit2},         {"Edit3", Edit3},         {"Edit4", Edit4},
-            {"Edit5", Edit5},         {"Edit6", Edit6},         {"Edit7", Edit7},         {"Button1", Button1},
-            {"Button2", Button2},     {"CheckBox1", CheckBox1}, {"CheckBox2", CheckBox2}, {"CheckBox3", CheckBox3},
-            {"CheckBox4", CheckBox4}, {"CheckBox5", CheckBox5}, {"CheckBox6", CheckBox6}, {"Button4", Button4},
-            {"Edit8", Edit8},         {"Edit9", Edit9},         {"Edit10", Edit10},       {"Edit11", Edit11},
-            {"Edit12", Edit12},       {"Edit13", Edit13},       {"Edit15", Edit15},       {"Edit16", Edit16},
-            {"Edit17", Edit17},       {"Edit18", Edit18},       {"Edit19", Edit19},       {"Edit20", Edit20},
-            {"Edit21", Edit21},       {"Memo1", Memo1},         {"Edit14", Edit14},
-        },
-        {
-            {"FormCreate", this, &TForm1::FormCreate},
-            {"Button1Click", this, &TForm1::Button1Click},
-            {"Button2Click", this, &TForm1::Button2Click},
-            {"CheckBox1Click", this, &TForm1::CheckBox1Click},
-            {"CheckBox2Click", this, &TForm1::CheckBox2Click},
-            {"CheckBox3Click", this, &TForm1::CheckBox3Click},
-            {"CheckBox4Click", this, &TForm1::CheckBox4Click},
-            {"CheckBox5Click", this, &TForm1::CheckBox5Click},
-            {"CheckBox6Click", this, &TForm1::CheckBox6Click},
-            {"Button4Click", this, &TForm1::Button4Click},
-        });
+    ReadDesign(Form1Design,
+               {
+                   PUBLISHED_FIELD(Label1),    PUBLISHED_FIELD(Label2),    PUBLISHED_FIELD(Label3),
+                   PUBLISHED_FIELD(Label4),    PUBLISHED_FIELD(Label5),    PUBLISHED_FIELD(Label6),
+                   PUBLISHED_FIELD(Label7),    PUBLISHED_FIELD(Label8),    PUBLISHED_FIELD(Label9),
+                   PUBLISHED_FIELD(Label10),   PUBLISHED_FIELD(Label11),   PUBLISHED_FIELD(Label12),
+                   PUBLISHED_FIELD(Label13),   PUBLISHED_FIELD(Label14),   PUBLISHED_FIELD(Label15),
+                   PUBLISHED_FIELD(Label16),   PUBLISHED_FIELD(Edit1),     PUBLISHED_FIELD(Edit2),
+                   PUBLISHED_FIELD(Edit3),     PUBLISHED_FIELD(Edit4),     PUBLISHED_FIELD(Edit5),
+                   PUBLISHED_FIELD(Edit6),     PUBLISHED_FIELD(Edit7),     PUBLISHED_FIELD(Button1),
+                   PUBLISHED_FIELD(Button2),   PUBLISHED_FIELD(CheckBox1), PUBLISHED_FIELD(CheckBox2),
+                   PUBLISHED_FIELD(CheckBox3), PUBLISHED_FIELD(CheckBox4), PUBLISHED_FIELD(CheckBox5),
+                   PUBLISHED_FIELD(CheckBox6), PUBLISHED_FIELD(Button4),   PUBLISHED_FIELD(Edit8),
+                   PUBLISHED_FIELD(Edit9),     PUBLISHED_FIELD(Edit10),    PUBLISHED_FIELD(Edit11),
+                   PUBLISHED_FIELD(Edit12),    PUBLISHED_FIELD(Edit13),    PUBLISHED_FIELD(Edit15),
+                   PUBLISHED_FIELD(Edit16),    PUBLISHED_FIELD(Edit17),    PUBLISHED_FIELD(Edit18),
+                   PUBLISHED_FIELD(Edit19),    PUBLISHED_FIELD(Edit20),    PUBLISHED_FIELD(Edit21),
+                   PUBLISHED_FIELD(Memo1),     PUBLISHED_FIELD(Edit14),
+               },
+               {
+                   PUBLISHED_METHOD(TForm1, FormCreate),
+                   PUBLISHED_METHOD(TForm1, Button1Click),
+                   PUBLISHED_METHOD(TForm1, Button2Click),
+                   PUBLISHED_METHOD(TForm1, CheckBox1Click),
+                   PUBLISHED_METHOD(TForm1, CheckBox2Click),
+                   PUBLISHED_METHOD(TForm1, CheckBox3Click),
+                   PUBLISHED_METHOD(TForm1, CheckBox4Click),
+                   PUBLISHED_METHOD(TForm1, CheckBox5Click),
+                   PUBLISHED_METHOD(TForm1, CheckBox6Click),
+                   PUBLISHED_METHOD(TForm1, Button4Click),
+               });
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "core/recognition.h"
@@ -11,53 +12,53 @@
 class TForm1 : public TForm
 {
 public: // filled from the design
-    TLabel* Label1;
-    TLabel* Label2;
-    TLabel* Label3;
-    TLabel* Label4;
-    TLabel* Label5;
-    TLabel* Label6;
-    TLabel* Label7;
-    TLabel* Label8;
-    TLabel* Label9;
-    TLabel* Label10;
-    TLabel* Label11;
-    TLabel* Label12;
-    TLabel* Label13;
-    TLabel* Label14;
-    TLabel* Label15;
-    TLabel* Label16;
-    TEdit* Edit1;
-    TEdit* Edit2;
-    TEdit* Edit3;
-    TEdit* Edit4;
-    TEdit* Edit5;
-    TEdit* Edit6;
-    TEdit* Edit7;
-    TButton* Button1;
-    TButton* Button2;
-    TCheckBox* CheckBox1;
-    TCheckBox* CheckBox2;
-    TCheckBox* CheckBox3;
-    TCheckBox* CheckBox4;
-    TCheckBox* CheckBox5;
-    TCheckBox* CheckBox6;
-    TButton* Button4;
-    TEdit* Edit8;
-    TEdit* Edit9;
-    TEdit* Edit10;
-    TEdit* Edit11;
-    TEdit* Edit12;
-    TEdit* Edit13;
-    TEdit* Edit15;
-    TEdit* Edit16;
-    TEdit* Edit17;
-    TEdit* Edit18;
-    TEdit* Edit19;
-    TEdit* Edit20;
-    TEdit* Edit21;
-    TMemo* Memo1;
-    TEdit* Edit14;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    TLabel* Label6 = nullptr;
+    TLabel* Label7 = nullptr;
+    TLabel* Label8 = nullptr;
+    TLabel* Label9 = nullptr;
+    TLabel* Label10 = nullptr;
+    TLabel* Label11 = nullptr;
+    TLabel* Label12 = nullptr;
+    TLabel* Label13 = nullptr;
+    TLabel* Label14 = nullptr;
+    TLabel* Label15 = nullptr;
+    TLabel* Label16 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TEdit* Edit2 = nullptr;
+    TEdit* Edit3 = nullptr;
+    TEdit* Edit4 = nullptr;
+    TEdit* Edit5 = nullptr;
+    TEdit* Edit6 = nullptr;
+    TEdit* Edit7 = nullptr;
+    TButton* Button1 = nullptr;
+    TButton* Button2 = nullptr;
+    TCheckBox* CheckBox1 = nullptr;
+    TCheckBox* CheckBox2 = nullptr;
+    TCheckBox* CheckBox3 = nullptr;
+    TCheckBox* CheckBox4 = nullptr;
+    TCheckBox* CheckBox5 = nullptr;
+    TCheckBox* CheckBox6 = nullptr;
+    TButton* Button4 = nullptr;
+    TEdit* Edit8 = nullptr;
+    TEdit* Edit9 = nullptr;
+    TEdit* Edit10 = nullptr;
+    TEdit* Edit11 = nullptr;
+    TEdit* Edit12 = nullptr;
+    TEdit* Edit13 = nullptr;
+    TEdit* Edit15 = nullptr;
+    TEdit* Edit16 = nullptr;
+    TEdit* Edit17 = nullptr;
+    TEdit* Edit18 = nullptr;
+    TEdit* Edit19 = nullptr;
+    TEdit* Edit20 = nullptr;
+    TEdit* Edit21 = nullptr;
+    TMemo* Memo1 = nullptr;
+    TEdit* Edit14 = nullptr;
 
     void FormCreate(TObject* Sender);
     void Button1Click(TObject* Sender);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unit1Design.h"
 
 namespace {
@@ -8,8 +9,8 @@ constexpr auto Button = TControlKind::Button;
 constexpr auto CheckBox = TControlKind::CheckBox;
 constexpr auto Memo = TControlKind::Memo;
 
-constexpr TControlFont Bold13 = TFontDesign{-13, true};
-constexpr TControlFont Bold16 = TFontDesign{-16, true};
+constexpr TControlFont Bold13 = BoldOfHeight(-13);
+constexpr TControlFont Bold16 = BoldOfHeight(-16);
 
 } // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The roots of the component layer: objects, named components and events.
 #pragma once
 
@@ -17,19 +18,19 @@ public:
 // Sender is the control whose event fired.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// Components are owned through std::unique_ptr; the owner passed on creation
+// is kept by the platform's signature only.
 class TComponent : public TObject
 {
 public:
-    explicit TComponent(TComponent* Owner) : Owner_(Owner) {}
+    explicit TComponent(TComponent* /*Owner*/) {}
 
-    TComponent* Owner() const { return Owner_; }
     const String& Name() const { return Name_; }
     void SetName(const String& name) { Name_ = name; }
     int Tag() const { return Tag_; }
     void SetTag(int tag) { Tag_ = tag; }
 
 private:
-    TComponent* Owner_;
     String Name_;
     int Tag_ = 0;
 };

@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: MIT
 #include "DesignScale.h"
 
-#include "Fonts.h"
 #include "TextMetrics.h"
 
 #include <algorithm>
@@ -27,25 +27,30 @@ QFont DesignFont(const QString& family, const TFontDesign& design)
     return font;
 }
 
-QFont TDesignScale::Font(const TFontDesign& design) const
+TFormDesign ScaleDesign(const TFormDesign& design, const QString& fontFamily, int screenPixelsPerInch)
 {
-    return DesignFont(FontFamily, TFontDesign{FontHeight(design.Height), design.Bold});
-}
+    if (screenPixelsPerInch <= 0 || screenPixelsPerInch == design.PixelsPerInch)
+        return design;
 
-TDesignScale MakeDesignScale(const TFormDesign& design, int screenPixelsPerInch)
-{
-    TDesignScale scale;
-    scale.FontFamily = FontFamilyFor(design.FontName);
-    if (screenPixelsPerInch <= 0 || screenPixelsPerInch == design.PixelsPerInch) {
-        scale.ScreenPixelsPerInch = scale.DesignPixelsPerInch = design.PixelsPerInch;
-        scale.ScreenTextHeight = scale.DesignTextHeight = design.TextHeight;
-        return scale;
+    TFormDesign scaled = design;
+    const auto scaleFont = [&](int height) { return MulDiv(height, screenPixelsPerInch, design.PixelsPerInch); };
+    scaled.PixelsPerInch = screenPixelsPerInch;
+    scaled.Font.Height = scaleFont(design.Font.Height);
+    for (TControlDesign& row : scaled.Controls)
+        if (row.Font.Height)
+            row.Font.Height = scaleFont(*row.Font.Height);
+
+    // Both text heights are measured here, so that the ratio is 1 when the settings agree.
+    const int designTextHeight = PlatformTextMetrics(DesignFont(fontFamily, design.Font)).Height();
+    scaled.TextHeight = PlatformTextMetrics(DesignFont(fontFamily, scaled.Font)).Height();
+    const auto scale = [&](int value) { return MulDiv(value, scaled.TextHeight, designTextHeight); };
+    scaled.ClientWidth = scale(design.ClientWidth);
+    scaled.ClientHeight = scale(design.ClientHeight);
+    for (TControlDesign& row : scaled.Controls) {
+        row.Left = scale(row.Left);
+        row.Top = scale(row.Top);
+        row.Width = scale(row.Width);
+        row.Height = scale(row.Height);
     }
-    scale.ScreenPixelsPerInch = screenPixelsPerInch;
-    scale.DesignPixelsPerInch = design.PixelsPerInch;
-    // The design's text height was measured by another font engine; measuring both heights here
-    // keeps the ratio true to this one.
-    scale.DesignTextHeight = PlatformTextMetrics(DesignFont(scale.FontFamily, design.Font)).Height();
-    scale.ScreenTextHeight = PlatformTextMetrics(scale.Font(design.Font)).Height();
-    return scale;
+    return scaled;
 }

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 // A form's design as data: the window's properties and one row per control,
-// in creation order, with events named by handler. Streamed by TForm.
+// in creation order, with events named by handler. Read by TForm.
 #pragma once
 
 #include "SysUtils.h"
@@ -15,10 +16,20 @@ struct TFontDesign {
     bool Bold = false;
 };
 
-// A control without a font of its own takes its form's.
-using TControlFont = std::optional<TFontDesign>;
-inline constexpr TControlFont ParentFont = std::nullopt;
-inline constexpr TControlFont Bold = TFontDesign{-11, true};
+// A control's font is its form's, possibly bold, possibly of a height of its own.
+struct TControlFont {
+    std::optional<int> Height; // none: the form's
+    bool Bold = false;
+
+    bool IsParentFont() const { return !Height && !Bold; }
+};
+
+inline constexpr TControlFont ParentFont{};
+inline constexpr TControlFont Bold{std::nullopt, true};
+constexpr TControlFont BoldOfHeight(int height)
+{
+    return {height, true};
+}
 
 inline constexpr int NoTab = -1;
 
@@ -28,7 +39,6 @@ struct TControlOptions {
     bool WordWrap = false;         // labels
     int MaxLength = 0;             // memo: characters the user may type, 0 for no limit
     bool HorizontalScroll = false; // memo
-    bool Enabled = true;
 };
 
 struct TControlDesign {

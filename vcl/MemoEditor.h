@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QPlainTextEdit>
@@ -10,7 +11,6 @@ public:
     explicit MemoEditor(QWidget* parent);
 
     void setMaxLength(int maxLength) { maxLength_ = maxLength; }
-    int maxLength() const { return maxLength_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

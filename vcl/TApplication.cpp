@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TApplication.h"
 
 #include "ErrorBox.h"
@@ -7,17 +8,60 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+TApplication* Application = nullptr;
+
 namespace {
-TApplication TheApplication;
+
+// What the window system was asked to open, for the one line that says it could not.
+QByteArray DisplayTried()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("wayland")) {
+        const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+        return "the Wayland display \"" + (display.isEmpty() ? QByteArray("wayland-0") : display) + '"';
+    }
+    if (!platform.isEmpty() && !platform.startsWith("xcb"))
+        return "the display of the platform \"" + platform + '"';
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        return "an X11 display, but DISPLAY is not set";
+    return "the X11 display \"" + display + '"';
 }
 
-TApplication* Application = &TheApplication;
+// While the window system starts, its messages are held back: when it cannot
+// open a display it would say so at length and then abort.
+std::vector<std::pair<QtMsgType, QString>> HeldMessages;
+QByteArray ProgramName;
 
-TApplication::TApplication() : TComponent(nullptr) {}
+void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        HeldMessages.emplace_back(type, message);
+        return;
+    }
+    std::fprintf(stderr, "%s: no display could be opened: tried %s\n", ProgramName.constData(),
+                 DisplayTried().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+TApplication::TApplication() : TComponent(nullptr)
+{
+    Application = this;
+}
 
 TApplication::~TApplication()
 {
-    Finalize();
+    MainForm_ = nullptr;
+    Forms_.clear();
+    App_.reset();
+    Application = nullptr;
 }
 
 void TApplication::Initialize(int& argc, char** argv)
@@ -26,7 +70,14 @@ void TApplication::Initialize(int& argc, char** argv)
         return;
     // The form scales its design to the screen itself; Qt's scaling on top would apply it twice.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    ProgramName = QByteArray(argc > 0 ? argv[0] : "recognizer");
+    ProgramName = ProgramName.mid(ProgramName.lastIndexOf('/') + 1);
+    const QtMessageHandler previous = qInstallMessageHandler(HoldStartMessage);
     App_ = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const auto& [type, message] : std::exchange(HeldMessages, {}))
+        qt_message_output(type, QMessageLogContext(), message);
+
     Title_ = TitleFromProgramFile(QCoreApplication::applicationFilePath().toStdString());
     const QIcon icon(QStringLiteral(":/MAINICON"));
     if (!icon.isNull())
@@ -44,18 +95,10 @@ void TApplication::AddForm(std::unique_ptr<TForm> form)
 
 void TApplication::Run()
 {
-    if (MainForm_) {
-        MainForm_->Show();
-        QApplication::exec();
-    }
-    Finalize();
-}
-
-void TApplication::Finalize()
-{
-    MainForm_ = nullptr;
-    Forms_.clear();
-    App_.reset();
+    if (!MainForm_)
+        return;
+    MainForm_->Show();
+    QApplication::exec();
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "Classes.h"
@@ -9,19 +10,23 @@
 class QApplication;
 class TForm;
 
+// The program's application object. It is `Application` while it exists,
+// and main owns it, so that nothing of the window system is torn down after
+// main has returned or from inside an exit that the window system calls.
 class TApplication : public TComponent
 {
 public:
     TApplication();
     ~TApplication() override;
 
-    // Starts the window system; argc must outlive the application.
+    // Starts the window system; argc must outlive the application. Without a
+    // display to open it ends the program with status 1 and one line on
+    // standard error.
     void Initialize(int& argc, char** argv);
 
-    // On this window system every top-level window carries its own taskbar
-    // button, so the main form always does; the option is kept for the record.
-    bool MainFormOnTaskbar() const { return MainFormOnTaskbar_; }
-    void SetMainFormOnTaskbar(bool value) { MainFormOnTaskbar_ = value; }
+    // Every top-level window has its own taskbar entry here, the main form's
+    // included, so there is nothing to switch.
+    void SetMainFormOnTaskbar(bool /*value*/) {}
 
     // Creates a form, stores it in its variable and runs its creation event.
     // The first form created becomes the main form.
@@ -32,10 +37,8 @@ public:
         AddForm(std::move(form));
     }
 
-    // Shows the main form and dispatches events until it is closed; then
-    // destroys the forms and the window system's application.
+    // Shows the main form and dispatches events until it is closed.
     void Run();
-    void Finalize();
 
     const String& Title() const { return Title_; }
     TForm* MainForm() const { return MainForm_; }
@@ -53,7 +56,6 @@ private:
     std::vector<std::unique_ptr<TForm>> Forms_;
     TForm* MainForm_ = nullptr;
     String Title_;
-    bool MainFormOnTaskbar_ = false;
 };
 
 extern TApplication* Application;

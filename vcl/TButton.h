@@ -1,21 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "TControl.h"
+#include "TButtonControl.h"
 
-class QPushButton;
-
-class TButton : public TControl
+class TButton : public TButtonControl
 {
 public:
     explicit TButton(TComponent* Owner, QWidget* parent);
-
-    String Caption() const;
-    void SetCaption(const String& caption);
-
-    void ReadDesign(const TControlDesign& design, const TDesignScale& scale) override;
-
-    TNotifyEvent OnClick;
-
-private:
-    QPushButton* Button_;
 };

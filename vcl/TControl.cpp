@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "TControl.h"
 
-#include "DesignScale.h"
 #include "TApplication.h"
 
 #include <QWidget>
+
+#include <cstdlib>
 
 TControl::TControl(TComponent* Owner, QWidget* widget) : TComponent(Owner), Widget_(widget) {}
 
@@ -45,16 +47,22 @@ void TControl::SetEnabled(bool enabled)
     Widget_->setEnabled(enabled);
 }
 
-void TControl::ReadDesign(const TControlDesign& design, const TDesignScale& scale)
+void TControl::ReadDesign(const TControlDesign& design)
 {
     SetName(design.Name);
     SetTag(design.Tag);
     Widget_->setObjectName(QString::fromStdString(design.Name));
-    if (design.Font)
-        Widget_->setFont(scale.Font(*design.Font));
-    SetBounds(scale.Size(design.Left), scale.Size(design.Top), scale.Size(design.Width), scale.Size(design.Height));
+    if (!design.Font.IsParentFont()) {
+        QFont font = Widget_->parentWidget()->font();
+        if (design.Font.Height)
+            font.setPixelSize(std::abs(*design.Font.Height));
+        font.setBold(design.Font.Bold);
+        Widget_->setFont(font);
+    }
+    SetBounds(design.Left, design.Top, design.Width, design.Height);
     Widget_->setFocusPolicy(design.TabOrder == NoTab ? Qt::NoFocus : Qt::StrongFocus);
-    SetEnabled(design.Options.Enabled);
+    ReadOptions(design.Options);
+    SetDesignText(design.Text);
 }
 
 void TControl::Fire(const TNotifyEvent& event)

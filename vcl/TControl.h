@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A visible control: a component with a widget, a place on its form and a font.
 #pragma once
 
@@ -5,7 +6,6 @@
 #include "FormDesign.h"
 
 class QWidget;
-struct TDesignScale;
 
 class TControl : public TComponent
 {
@@ -22,11 +22,18 @@ public:
 
     QWidget* Widget() const { return Widget_; }
 
-    // Takes the columns of a design row that apply to this kind of control.
-    virtual void ReadDesign(const TControlDesign& design, const TDesignScale& scale);
+    // Takes a design row already laid out for the screen: name, tag, font,
+    // place and size, tab stop, the kind's options, then the caption or text.
+    void ReadDesign(const TControlDesign& design);
+
+    // The click event of the kinds of control that have one, else null.
+    virtual TNotifyEvent* ClickEvent() { return nullptr; }
 
 protected:
     TControl(TComponent* Owner, QWidget* widget);
+
+    virtual void ReadOptions(const TControlOptions& /*options*/) {}
+    virtual void SetDesignText(const String& text) = 0;
 
     // Runs an event handler with the application's error display around it.
     void Fire(const TNotifyEvent& event);

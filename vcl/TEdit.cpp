@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TEdit.h"
 
 #include <QLineEdit>
@@ -18,10 +19,4 @@ String TEdit::Text() const
 void TEdit::SetText(const String& text)
 {
     Edit_->setText(QString::fromStdString(text));
-}
-
-void TEdit::ReadDesign(const TControlDesign& design, const TDesignScale& scale)
-{
-    TControl::ReadDesign(design, scale);
-    SetText(design.Text);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "TControl.h"
@@ -13,7 +14,8 @@ public:
     String Text() const;
     void SetText(const String& text);
 
-    void ReadDesign(const TControlDesign& design, const TDesignScale& scale) override;
+protected:
+    void SetDesignText(const String& text) override { SetText(text); }
 
 private:
     QLineEdit* Edit_;

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "TForm.h"
 
 #include "DesignScale.h"
+#include "Fonts.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TCheckBox.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -49,16 +52,6 @@ int ScreenPixelsPerInch()
     return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 0;
 }
 
-void SetOnClick(TControl& control, TNotifyEvent handler)
-{
-    if (auto* button = dynamic_cast<TButton*>(&control))
-        button->OnClick = std::move(handler);
-    else if (auto* checkBox = dynamic_cast<TCheckBox*>(&control))
-        checkBox->OnClick = std::move(handler);
-    else
-        throw Exception("Control '" + control.Name() + "' has no click event");
-}
-
 } // namespace
 
 TForm::TForm(TComponent* Owner) : TComponent(Owner), Window_(std::make_unique<QWidget>()) {}
@@ -90,11 +83,6 @@ void TForm::Show()
     Window_->show();
 }
 
-void TForm::Close()
-{
-    Window_->close();
-}
-
 TComponent* TForm::FindComponent(std::string_view name) const
 {
     for (const auto& control : Controls_)
@@ -112,42 +100,58 @@ void TForm::AfterConstruction()
 void TForm::ReadDesign(const TFormDesign& design, const std::vector<TPublishedField>& fields,
                        const std::vector<TPublishedMethod>& methods)
 {
-    const TDesignScale scale = MakeDesignScale(design, ScreenPixelsPerInch());
+    const QString fontFamily = FontFamilyFor(design.FontName);
+    const TFormDesign scaled = ScaleDesign(design, fontFamily, ScreenPixelsPerInch());
 
-    SetName(design.Name);
-    Window_->setObjectName(QString::fromStdString(design.Name));
-    SetCaption(design.Caption);
-    Window_->setFont(scale.Font(design.Font));
+    SetName(scaled.Name);
+    Window_->setObjectName(QString::fromStdString(scaled.Name));
+    SetCaption(scaled.Caption);
+    Window_->setFont(DesignFont(fontFamily, scaled.Font));
     QPalette palette = Window_->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     Window_->setPalette(palette);
     Window_->setAutoFillBackground(true);
-    Window_->resize(scale.Size(design.ClientWidth), scale.Size(design.ClientHeight));
+    Window_->resize(scaled.ClientWidth, scaled.ClientHeight);
 
-    for (const TControlDesign& row : design.Controls) {
+    for (const TControlDesign& row : scaled.Controls) {
+        if (FindComponent(row.Name))
+            throw Exception("Control '" + row.Name + "' appears twice in the design of " + scaled.Name);
         std::unique_ptr<TControl> control = CreateControl(row.Kind, this, Window_.get());
-        control->ReadDesign(row, scale);
-        if (!row.OnClick.empty())
-            SetOnClick(*control, FindMethod(methods, row.OnClick));
+        control->ReadDesign(row);
+        if (!row.OnClick.empty()) {
+            TNotifyEvent* click = control->ClickEvent();
+            if (!click)
+                throw Exception("Control '" + row.Name + "' has no click event");
+            *click = FindMethod(methods, row.OnClick);
+        }
         Controls_.push_back(std::move(control));
     }
 
     // Controls_ holds the controls in the rows' order.
     std::vector<std::size_t> tabStops;
-    for (std::size_t i = 0; i < design.Controls.size(); ++i)
-        if (design.Controls[i].TabOrder != NoTab)
+    for (std::size_t i = 0; i < scaled.Controls.size(); ++i)
+        if (scaled.Controls[i].TabOrder != NoTab)
             tabStops.push_back(i);
     std::stable_sort(tabStops.begin(), tabStops.end(), [&](std::size_t a, std::size_t b) {
-        return design.Controls[a].TabOrder < design.Controls[b].TabOrder;
+        return scaled.Controls[a].TabOrder < scaled.Controls[b].TabOrder;
     });
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         QWidget::setTabOrder(Controls_[tabStops[i - 1]]->Widget(), Controls_[tabStops[i]]->Widget());
 
+    std::set<String, std::less<>> bound;
     for (const TPublishedField& field : fields) {
         TComponent* component = FindComponent(field.Name);
-        if (!component || !field.Bind(component))
-            throw Exception("Field '" + field.Name + "' does not match the design of " + design.Name);
+        if (!component)
+            throw Exception("Field '" + field.Name + "' has no control in the design of " + scaled.Name);
+        if (!field.Bind(component))
+            throw Exception("Field '" + field.Name + "' is of another kind than its control in the design of " +
+                            scaled.Name);
+        bound.insert(field.Name);
     }
-    if (!design.OnCreate.empty())
-        OnCreate = FindMethod(methods, design.OnCreate);
+    for (const auto& control : Controls_)
+        if (!bound.contains(control->Name()))
+            throw Exception("Control '" + control->Name() + "' of the design of " + scaled.Name + " has no field");
+
+    if (!scaled.OnCreate.empty())
+        OnCreate = FindMethod(methods, scaled.OnCreate);
 }

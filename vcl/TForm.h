@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "Classes.h"
@@ -23,7 +24,6 @@ public:
     int ClientHeight() const;
 
     void Show();
-    void Close();
 
     TComponent* FindComponent(std::string_view name) const;
     int ControlCount() const { return static_cast<int>(Controls_.size()); }
@@ -36,7 +36,7 @@ public:
 
     TNotifyEvent OnCreate;
 
-    // A field of the form that the design fills by the control's name.
+    // A field of the form that the design fills with the control of the same name.
     struct TPublishedField {
         template <class T>
         TPublishedField(String name, T*& field)
@@ -62,8 +62,10 @@ public:
     };
 
 protected:
-    // Creates the controls in the design's order, which is also their tab order,
-    // fills the published fields and wires the events to the published handlers.
+    // Lays the design out for the screen, creates the controls in its order, sets
+    // their tab order from its tab column, fills the published fields and wires the
+    // events to the published handlers. Every control must have its field and every
+    // field its control; anything that does not match raises an Exception.
     void ReadDesign(const TFormDesign& design, const std::vector<TPublishedField>& fields,
                     const std::vector<TPublishedMethod>& methods);
 
@@ -71,3 +73,7 @@ private:
     std::unique_ptr<QWidget> Window_;
     std::vector<std::unique_ptr<TControl>> Controls_;
 };
+
+// The field and its name are written once, so they cannot drift apart.
+#define PUBLISHED_FIELD(Field) TForm::TPublishedField(#Field, Field)
+#define PUBLISHED_METHOD(FormClass, Method) TForm::TPublishedMethod(#Method, this, &FormClass::Method)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TLabel.h"
 
 #include "TextMetrics.h"
@@ -26,15 +27,13 @@ void TLabel::SetCaption(const String& caption)
     AdjustBounds();
 }
 
-void TLabel::ReadDesign(const TControlDesign& design, const TDesignScale& scale)
+void TLabel::ReadOptions(const TControlOptions& options)
 {
-    TControl::ReadDesign(design, scale);
     // Keep the baseline where the design's line metrics put it.
     const int ascentDifference = PlatformTextMetrics(Label_->font()).Ascent - Label_->fontMetrics().ascent();
     Label_->setContentsMargins(0, std::max(0, ascentDifference), 0, 0);
-    AutoSize_ = design.Options.AutoSize;
-    Label_->setWordWrap(design.Options.WordWrap);
-    SetCaption(design.Text);
+    AutoSize_ = options.AutoSize;
+    Label_->setWordWrap(options.WordWrap);
 }
 
 // An auto-sized label is as wide as its caption on one line and one line high;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "TControl.h"
@@ -11,9 +12,10 @@ public:
 
     String Caption() const;
     void SetCaption(const String& caption);
-    bool AutoSize() const { return AutoSize_; }
 
-    void ReadDesign(const TControlDesign& design, const TDesignScale& scale) override;
+protected:
+    void ReadOptions(const TControlOptions& options) override;
+    void SetDesignText(const String& text) override { SetCaption(text); }
 
 private:
     void AdjustBounds();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TMemo.h"
 
 #include "MemoEditor.h"
@@ -42,13 +43,16 @@ void TMemo::AddLine(const String& text)
     cursor.insertText(QString::fromStdString(text));
 }
 
-void TMemo::ReadDesign(const TControlDesign& design, const TDesignScale& scale)
+void TMemo::ReadOptions(const TControlOptions& options)
 {
-    TControl::ReadDesign(design, scale);
-    Editor_->setPlainText(QString::fromStdString(design.Text));
-    Editor_->setMaxLength(design.Options.MaxLength);
-    if (design.Options.HorizontalScroll) {
+    Editor_->setMaxLength(options.MaxLength);
+    if (options.HorizontalScroll) {
         Editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
         Editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
+}
+
+void TMemo::SetDesignText(const String& lines)
+{
+    Editor_->setPlainText(QString::fromStdString(lines));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "TControl.h"
@@ -18,7 +19,9 @@ public:
     // Adds a line after the last one.
     void AddLine(const String& text);
 
-    void ReadDesign(const TControlDesign& design, const TDesignScale& scale) override;
+protected:
+    void ReadOptions(const TControlOptions& options) override;
+    void SetDesignText(const String& lines) override;
 
 private:
     MemoEditor* Editor_;

@@ -1,6 +1,6 @@
 // Drives the real program on the X display that DISPLAY names, with real X
 // input from xdotool, and checks what can be seen from outside.
-#include "XWindow.h"
+#include "tests/support/XWindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // Writes a PNG of an X window: screenshot WINDOW-ID FILE.png
-#include "XWindow.h"
+#include "tests/support/XWindow.h"
 
 #include <cstdio>
 #include <cstdlib>
