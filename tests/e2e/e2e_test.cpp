@@ -1,14 +1,19 @@
+// SPDX-License-Identifier: MIT
 // Drives the real program on the X display that DISPLAY names, with real X
-// input from xdotool, and checks what can be seen from outside.
+// input from xdotool, and checks what can be seen from outside; and starts it
+// where there is no display, or takes its display away.
 #include "tests/support/XWindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRect>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -24,12 +29,46 @@ const QRect Button4{222, 468, 121, 25};
 const QRect CheckBox1{159, 98, 97, 17};
 const QRect CheckBox3{160, 152, 97, 17};
 const QRect Label6{172, 296, 177, 18};
+const QRect Edit8{32, 293, 121, 21};
 const QRect Edit13{32, 435, 78, 21};
 const QRect Edit21{279, 517, 121, 21};
 
-QString Xdotool(const QStringList& arguments)
+bool WaitFor(const std::function<bool()>& condition, int timeout = Timeout)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeout)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// The environment the program runs in: a runtime folder of its own, so that
+// standard error holds only what the program itself says.
+QProcessEnvironment ProgramEnvironment(const QTemporaryDir& runtime)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return environment;
+}
+
+QStringList StandardErrorLines(QProcess& process)
+{
+    return QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QString Xdotool(const QStringList& arguments, const QString& display = {})
 {
     QProcess xdotool;
+    if (!display.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        xdotool.setProcessEnvironment(environment);
+    }
     xdotool.start(QStringLiteral("xdotool"), arguments);
     if (!xdotool.waitForFinished(Timeout)) {
         xdotool.kill();
@@ -47,25 +86,13 @@ QStringList VisibleWindows(const QString& name)
     return ids;
 }
 
-bool WaitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > Timeout)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
 class RunningProgram : public testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "needs an X display, e.g. under xvfb-run";
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.setProcessEnvironment(ProgramEnvironment(runtime));
         program.start(ProgramPath, {});
         ASSERT_TRUE(program.waitForStarted(Timeout));
         ASSERT_TRUE(WaitFor([this] {
@@ -112,6 +139,7 @@ protected:
         XWindow::Grab(window.toULong()).save(ArtifactDirectory + u'/' + name);
     }
 
+    QTemporaryDir runtime;
     QProcess program;
     QString window;
 };
@@ -146,7 +174,9 @@ TEST_F(RunningProgram, NonIntegerCountShowsTheErrorBoxAndTheProgramGoesOn)
     EXPECT_TRUE(VisibleWindows("recognizer").isEmpty());
 }
 
-TEST_F(RunningProgram, TrainingAndExpertiseByMouseAndKeyboard)
+// The answers spell the shown vector, so the result box shows the object's
+// name: it then looks exactly like Edit8, a box of the same size holding it.
+TEST_F(RunningProgram, TrainingAndExpertiseByMouseAndKeyboardNameTheObject)
 {
     const QImage resultBefore = Region(Edit21);
     ClickOn(CheckBox1);
@@ -154,9 +184,11 @@ TEST_F(RunningProgram, TrainingAndExpertiseByMouseAndKeyboard)
     ClickOn(Button2);
     TypeInto(Edit13, "1 0 1 0 0 0 ");
     ClickOn(Button4);
-    EXPECT_TRUE(WaitForChange(Edit21, resultBefore));
+    ASSERT_TRUE(WaitForChange(Edit21, resultBefore));
     EXPECT_EQ(program.state(), QProcess::Running);
     SaveScreenshot("e2e-final.png");
+    EXPECT_TRUE(WaitFor([&] { return Region(Edit21) == Region(Edit8); }))
+        << "Edit21 does not show what Edit8 shows; see " << ArtifactDirectory.toStdString() << "/e2e-final.png";
 }
 
 TEST_F(RunningProgram, ClosingTheWindowEndsTheProgramWithExitCodeZero)
@@ -165,6 +197,126 @@ TEST_F(RunningProgram, ClosingTheWindowEndsTheProgramWithExitCodeZero)
     ASSERT_TRUE(program.waitForFinished(Timeout));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(StandardErrorLines(program), QStringList{});
 }
+
+// ---- without a display -------------------------------------------------------
+
+struct NoDisplayCase {
+    const char* name;
+    const char* display; // null: DISPLAY is not set
+    const char* said;
+    friend void PrintTo(const NoDisplayCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WithoutADisplay : public testing::TestWithParam<NoDisplayCase>
+{
+};
+
+TEST_P(WithoutADisplay, SaysSoOnOneLineAndEndsWithStatusOne)
+{
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = ProgramEnvironment(runtime);
+    environment.remove(QStringLiteral("DISPLAY"));
+    if (GetParam().display)
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(GetParam().display));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(ProgramPath, {});
+    ASSERT_TRUE(program.waitForFinished(Timeout));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(StandardErrorLines(program), QStringList{QString::fromUtf8(GetParam().said)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, WithoutADisplay,
+    testing::Values(
+        NoDisplayCase{"NoneSet", nullptr,
+                      "recognizer: no display could be opened: tried an X11 display, but DISPLAY is not set"},
+        NoDisplayCase{"ServerNotThere", ":93",
+                      "recognizer: no display could be opened: tried the X11 display \":93\""}),
+    [](const testing::TestParamInfo<NoDisplayCase>& info) { return info.param.name; });
+
+// ---- losing the display --------------------------------------------------------
+
+// An X server of the test's own, which the test can take away.
+class PrivateXServer
+{
+public:
+    bool Start()
+    {
+        server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        if (!server_.waitForStarted(Timeout) || !server_.waitForReadyRead(Timeout))
+            return false;
+        display_ = u':' + QString::fromLatin1(server_.readLine().trimmed());
+        return display_.size() > 1;
+    }
+
+    const QString& Display() const { return display_; }
+
+    void Kill()
+    {
+        server_.kill();
+        server_.waitForFinished(Timeout);
+    }
+
+    ~PrivateXServer() { Kill(); }
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+class LosingTheDisplay : public testing::TestWithParam<bool>
+{
+};
+
+// Whether idle or inside the error box's own loop, the program ends with a
+// status and the window system's one line, not with a signal.
+TEST_P(LosingTheDisplay, EndsTheProgramWithANonZeroStatus)
+{
+    const bool errorBoxOpen = GetParam();
+    PrivateXServer server;
+    ASSERT_TRUE(server.Start());
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = ProgramEnvironment(runtime);
+    environment.insert(QStringLiteral("DISPLAY"), server.Display());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(ProgramPath, {});
+    ASSERT_TRUE(program.waitForStarted(Timeout));
+
+    QString window;
+    ASSERT_TRUE(WaitFor([&] {
+        window = Xdotool({"search", "--onlyvisible", "--name", "^Form1$"}, server.Display()).section(u'\n', 0, 0);
+        return !window.isEmpty();
+    }));
+    if (errorBoxOpen) {
+        Xdotool({"windowfocus", "--sync", window}, server.Display());
+        Xdotool({"mousemove", "--sync", "--window", window, QString::number(Edit1.center().x()),
+                 QString::number(Edit1.center().y()), "click", "1"},
+                server.Display());
+        Xdotool({"type", "x"}, server.Display());
+        Xdotool({"mousemove", "--sync", "--window", window, QString::number(Button1.center().x()),
+                 QString::number(Button1.center().y()), "click", "1"},
+                server.Display());
+        ASSERT_TRUE(WaitFor([&] {
+            return !Xdotool({"search", "--onlyvisible", "--name", "^recognizer$"}, server.Display()).isEmpty();
+        }));
+    }
+
+    server.Kill();
+    ASSERT_TRUE(program.waitForFinished(Timeout));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(program.exitCode(), 0);
+    const QStringList said = StandardErrorLines(program);
+    EXPECT_LE(said.size(), 1) << said.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(States, LosingTheDisplay, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WithTheErrorBoxOpen" : "Idle";
+                         });
 
 } // namespace
