@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 // Thousands of random user actions on the main window, from a printed seed,
 // with the window's invariants checked after each one.
 #include "MainWindowFixture.h"
 #include "ModalWatcher.h"
+#include "tests/support/ExpectedInteger.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -14,20 +15,6 @@
 namespace {
 
 using RandomSession = MainWindowFixture;
-
-std::optional<std::int64_t> DecimalInteger(const String& text)
-{
-    std::string_view digits = text;
-    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-'))
-        digits.remove_prefix(1);
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data() + (text.front() == '+'), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < INT32_MIN || value > INT32_MAX)
-        return std::nullopt;
-    return value;
-}
 
 bool IsVectorText(const String& text)
 {
@@ -67,6 +54,12 @@ public:
             "6 ",
             "1.5",
             "0x10",
+            "$10",
+            "-$10",
+            "$FFFFFFFF",
+            "  12",
+            "X",
+            "$",
             "Крылья",
             "Корова",
             "шесть",
@@ -137,8 +130,8 @@ TEST_F(RandomSession, InvariantsHoldAfterEveryAction)
             TButton* button = buttons[texts.Pick(3)];
             action = "click " + button->Name();
             if (button == form->Button1) {
-                const auto features = DecimalInteger(form->Edit1->Text());
-                errorExpected = !features || (*features >= 1 && !DecimalInteger(form->Edit9->Text()));
+                const auto features = ExpectedInteger(form->Edit1->Text());
+                errorExpected = !features || (*features >= 1 && !ExpectedInteger(form->Edit9->Text()));
                 trainedSinceConfirm = false;
             } else if (button == form->Button2) {
                 trainedSinceConfirm = true;

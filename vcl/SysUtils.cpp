@@ -1,6 +1,5 @@
+// SPDX-License-Identifier: MIT
 #include "SysUtils.h"
-
-#include <limits>
 
 namespace {
 
@@ -9,39 +8,58 @@ namespace {
     throw EConvertError("''" + String(text) + "'' is not a valid integer value");
 }
 
-bool IsDecimalDigit(char c)
+// The digit's value in the base, or -1 when it is not a digit of it.
+int DigitValue(char c, int base)
 {
-    return c >= '0' && c <= '9';
+    int value = -1;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
+    return value < base ? value : -1;
+}
+
+// Takes a prefix of hexadecimal digits off the text; returns the base the digits are in.
+int TakeBasePrefix(std::string_view& text)
+{
+    for (std::string_view prefix : {"$", "0x", "0X", "x", "X"}) {
+        if (text.starts_with(prefix)) {
+            text.remove_prefix(prefix.size());
+            return 16;
+        }
+    }
+    return 10;
 }
 
 } // namespace
 
 std::int32_t StrToInt(std::string_view text)
 {
-    std::string_view digits = text;
-    bool negative = false;
-    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
-        negative = digits.front() == '-';
-        digits.remove_prefix(1);
-    }
-    if (digits.empty())
+    std::string_view rest = text;
+    while (rest.starts_with(' '))
+        rest.remove_prefix(1);
+    const bool negative = rest.starts_with('-');
+    if (negative || rest.starts_with('+'))
+        rest.remove_prefix(1);
+    const int base = TakeBasePrefix(rest);
+    if (rest.empty())
         RaiseInvalidInteger(text);
-    for (char c : digits)
-        if (!IsDecimalDigit(c))
-            RaiseInvalidInteger(text);
 
-    // The magnitude of the minimum is one above the maximum, so check the range after the sign.
-    constexpr std::int64_t magnitudeLimit = std::int64_t{1} << 31;
-    std::int64_t magnitude = 0;
-    for (char c : digits) {
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > magnitudeLimit)
+    // The negative range reaches one further than the positive one.
+    const std::uint64_t limit = base == 16 ? 0xFFFF'FFFFu : negative ? 0x8000'0000u : 0x7FFF'FFFFu;
+    std::uint64_t magnitude = 0;
+    for (char c : rest) {
+        const int digit = DigitValue(c, base);
+        if (digit < 0)
+            RaiseInvalidInteger(text);
+        magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+        if (magnitude > limit)
             RaiseInvalidInteger(text);
     }
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<std::int32_t>::max())
-        RaiseInvalidInteger(text);
-    return static_cast<std::int32_t>(value);
+    const auto bits = static_cast<std::uint32_t>(magnitude);
+    return static_cast<std::int32_t>(negative ? 0u - bits : bits);
 }
 
 String IntToStr(std::int32_t value)

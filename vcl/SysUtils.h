@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run-time library part of the component layer: the text type, the
 // exception classes and the integer conversions. Free of Qt.
 #pragma once
@@ -32,7 +33,9 @@ public:
     using Exception::Exception;
 };
 
-// An optional sign and decimal digits within the signed 32-bit range;
-// anything else raises EConvertError.
+// Leading spaces, an optional sign, then decimal digits, or hexadecimal digits
+// after "$", "0x", "0X", "x" or "X". A decimal value must fit in signed 32
+// bits; a hexadecimal one may use all 32 bits and wraps into the negative
+// range ("$FFFFFFFF" is -1). Anything else raises EConvertError.
 std::int32_t StrToInt(std::string_view text);
 String IntToStr(std::int32_t value);

@@ -1,39 +1,22 @@
+// SPDX-License-Identifier: MIT
 // The integer conversion against random text, as UTF-8 and as UTF-16 turned
 // into the UTF-8 that the edit boxes hand over. It must return the integer
 // the text spells or raise the conversion error with the exact message.
+#include "tests/support/ExpectedInteger.h"
 #include "vcl/SysUtils.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <optional>
-#include <regex>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
-// Kept apart from the code under test: a pattern and the standard library's own parser.
-std::optional<std::int64_t> Spelled(const std::string& text)
-{
-    static const std::regex integer("[+-]?[0-9]+");
-    if (!std::regex_match(text, integer))
-        return std::nullopt;
-    try {
-        const long long value = std::stoll(text);
-        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-            return std::nullopt;
-        return value;
-    } catch (const std::out_of_range&) {
-        return std::nullopt;
-    }
-}
-
 void Check(const std::string& text)
 {
-    const std::optional<std::int64_t> expected = Spelled(text);
+    const std::optional<std::int32_t> expected = ExpectedInteger(text);
     try {
         const std::int32_t value = StrToInt(text);
         if (!expected || *expected != value)
