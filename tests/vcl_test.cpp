@@ -15,9 +15,13 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -350,6 +354,186 @@ TEST_F(FormTest, EditHasNoLengthLimit)
     const String longText(100'000, 'x');
     form->Edit->SetText(longText);
     EXPECT_EQ(form->Edit->Text(), longText);
+}
+
+// ---- a single-line box -------------------------------------------------------
+
+class EditBox : public FormTest
+{
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        form->Widget()->activateWindow();
+        edit()->setFocus();
+    }
+
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(form->Edit->Widget()); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(edit(), key, modifiers); }
+    void Type(const char* text) { QTest::keyClicks(edit(), text); }
+};
+
+// One level, as on the platform the window was designed on: a run of typing
+// is one change, and undo again redoes it.
+TEST_F(EditBox, UndoTakesBackTheLastChangeAndUndoAgainRedoesIt)
+{
+    Type("abc");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit->Text(), "");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit->Text(), "abc");
+
+    Key(Qt::Key_Left);
+    Type("X");
+    Type("Y");
+    EXPECT_EQ(form->Edit->Text(), "abXYc");
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit->Text(), "abXYc");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit->Text(), "abXc");
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit->Text(), "abXc");
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit->Text(), "abXc");
+}
+
+TEST_F(EditBox, TheProgramsWriteEmptiesTheHistory)
+{
+    Type("typed");
+    form->Edit->SetText("written");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit->Text(), "written");
+    Type("!");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit->Text(), "written");
+}
+
+TEST_F(EditBox, ContextMenuUndoIsTheSameSingleLevel)
+{
+    Type("xy");
+    std::optional<bool> undoEnabled;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction* undo = menu->actions().value(0);
+        undoEnabled = undo->isEnabled();
+        undo->trigger();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit(), &event);
+    EXPECT_EQ(undoEnabled, true);
+    EXPECT_EQ(form->Edit->Text(), "");
+}
+
+// Pasting the same long text a hundred times keeps no history of it in Qt.
+TEST_F(EditBox, KeepsNoHistoryOfItsOwnAfterAChange)
+{
+    QGuiApplication::clipboard()->setText(QString(100'000, u'w'));
+    for (int i = 0; i < 100; ++i) {
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Key(Qt::Key_V, Qt::ControlModifier);
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(edit()->isUndoAvailable());
+    EXPECT_EQ(form->Edit->Text().size(), 100'000u);
+    Key(Qt::Key_End);
+    Type("!");
+    QApplication::processEvents();
+    EXPECT_FALSE(edit()->isUndoAvailable());
+    EXPECT_EQ(edit()->cursorPosition(), 100'001);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit->Text().size(), 100'000u);
+}
+
+struct LineBreakCase {
+    const char* name;
+    QString pasted;
+    friend void PrintTo(const LineBreakCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LineBreaks : public EditBox, public testing::WithParamInterface<LineBreakCase>
+{
+};
+
+// However the text arrives, the box keeps what comes before the first break.
+TEST_P(LineBreaks, CutWhatArrivesAtTheFirstLineBreak)
+{
+    const QString pasted = GetParam().pasted;
+    Type("ab");
+    Key(Qt::Key_Left);
+
+    QGuiApplication::clipboard()->setText(pasted);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit()->text(), QStringLiteral("aНосb")) << "pasted";
+
+    QInputMethodEvent composed;
+    composed.setCommitString(pasted);
+    QApplication::sendEvent(edit(), &composed);
+    EXPECT_EQ(edit()->text(), QStringLiteral("aНосНосb")) << "from an input method";
+
+    QTest::sendKeyEvent(QTest::Click, edit(), Qt::Key_unknown, pasted, Qt::NoModifier);
+    EXPECT_EQ(edit()->text(), QStringLiteral("aНосНосНосb")) << "typed";
+
+    QMimeData dragged;
+    dragged.setText(pasted);
+    const QPoint end(edit()->width() - 2, 5);
+    QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit(), &enter);
+    QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit(), &drop);
+    EXPECT_EQ(edit()->text(), QStringLiteral("aНосНосНосbНос")) << "dropped";
+
+    form->Edit->SetText(pasted.toStdString());
+    EXPECT_EQ(edit()->text(), pasted) << "written by the program";
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, LineBreaks,
+                         testing::Values(LineBreakCase{"LineFeed", QStringLiteral("Нос\nХвост")},
+                                         LineBreakCase{"CarriageReturn", QStringLiteral("Нос\rХвост")},
+                                         LineBreakCase{"CarriageReturnLineFeed", QStringLiteral("Нос\r\nХвост")},
+                                         LineBreakCase{"LineSeparator", QStringLiteral("Нос\u2028Хвост")},
+                                         LineBreakCase{"ParagraphSeparator", QStringLiteral("Нос\u2029Хвост")},
+                                         LineBreakCase{"TwoBreaks", QStringLiteral("Нос\n\nХвост\n")}),
+                         [](const testing::TestParamInfo<LineBreakCase>& info) { return info.param.name; });
+
+// ---- the memo ----------------------------------------------------------------
+
+TEST_F(FormTest, TheProgramsMemoLinesCannotBeUndone)
+{
+    auto* editor = static_cast<QPlainTextEdit*>(form->Memo->Widget());
+    form->Memo->AddLine("first");
+    form->Memo->SetLine(1, "second");
+    form->Widget()->activateWindow();
+    editor->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->toPlainText(), "\nsecond");
+
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(editor, "xy");
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->toPlainText(), "\nsecond");
+    form->Memo->SetLine(0, "third");
+    EXPECT_FALSE(editor->document()->isUndoAvailable());
+}
+
+TEST_F(FormTest, ReplacingAMemoLineKeepsTheNumberOfLines)
+{
+    int lines = 1;
+    for (const char* text : {"a\nb", "a\r\nb", "a\rb", "a\u2028b", "a\u2029b", "a\uFDD0b", "\n\n"}) {
+        form->Memo->SetLine(0, text);
+        EXPECT_EQ(form->Memo->LineCount(), lines) << text;
+        form->Memo->AddLine(text);
+        EXPECT_EQ(form->Memo->LineCount(), ++lines) << text;
+        EXPECT_EQ(form->Memo->Line(0), form->Memo->Line(lines - 1));
+    }
+    EXPECT_EQ(form->Memo->Line(0), "");
+    EXPECT_EQ(form->Memo->Line(1), "a");
 }
 
 TEST_F(FormTest, LabelShowsItsCaptionAsPlainText)

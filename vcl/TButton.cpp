@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "TButton.h"
 
-#include <QPushButton>
+#include "ButtonWidget.h"
 
-TButton::TButton(TComponent* Owner, QWidget* parent) : TButtonControl(Owner, new QPushButton(parent))
+TButton::TButton(TComponent* Owner, QWidget* parent) : TButtonControl(Owner, new ButtonWidget(parent))
 {
     QObject::connect(Button(), &QAbstractButton::clicked, Button(), [this] { Fire(OnClick); });
 }

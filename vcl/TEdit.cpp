@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "TEdit.h"
 
-#include <QLineEdit>
+#include "EditWidget.h"
 
-#include <limits>
-
-TEdit::TEdit(TComponent* Owner, QWidget* parent) : TControl(Owner, new QLineEdit(parent))
+TEdit::TEdit(TComponent* Owner, QWidget* parent) : TControl(Owner, new EditWidget(parent))
 {
-    Edit_ = static_cast<QLineEdit*>(Widget());
-    Edit_->setMaxLength(std::numeric_limits<int>::max());
+    Edit_ = static_cast<EditWidget*>(Widget());
 }
 
 String TEdit::Text() const
@@ -18,5 +15,5 @@ String TEdit::Text() const
 
 void TEdit::SetText(const String& text)
 {
-    Edit_->setText(QString::fromStdString(text));
+    Edit_->setProgramText(QString::fromStdString(text));
 }

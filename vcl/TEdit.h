@@ -3,9 +3,9 @@
 
 #include "TControl.h"
 
-class QLineEdit;
+class EditWidget;
 
-// A single-line text box with no length limit.
+// A single-line text box with no length limit and one level of undo.
 class TEdit : public TControl
 {
 public:
@@ -18,5 +18,5 @@ protected:
     void SetDesignText(const String& text) override { SetText(text); }
 
 private:
-    QLineEdit* Edit_;
+    EditWidget* Edit_;
 };

@@ -2,10 +2,28 @@
 #include "TMemo.h"
 
 #include "MemoEditor.h"
+#include "TextLines.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+namespace {
+
+// The user cannot undo what the program writes; their history starts again after it.
+class ProgramWrite
+{
+public:
+    explicit ProgramWrite(QPlainTextEdit* editor) : Editor_(editor) { Editor_->setUndoRedoEnabled(false); }
+    ~ProgramWrite() { Editor_->setUndoRedoEnabled(true); }
+    ProgramWrite(const ProgramWrite&) = delete;
+    ProgramWrite& operator=(const ProgramWrite&) = delete;
+
+private:
+    QPlainTextEdit* Editor_;
+};
+
+} // namespace
 
 TMemo::TMemo(TComponent* Owner, QWidget* parent) : TControl(Owner, new MemoEditor(parent))
 {
@@ -30,17 +48,19 @@ void TMemo::SetLine(int index, const String& text)
     const QTextBlock block = Editor_->document()->findBlockByNumber(index);
     if (!block.isValid())
         return;
+    const ProgramWrite write(Editor_);
     QTextCursor cursor(block);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(QString::fromStdString(text));
+    cursor.insertText(FirstLineOf(QString::fromStdString(text)));
 }
 
 void TMemo::AddLine(const String& text)
 {
+    const ProgramWrite write(Editor_);
     QTextCursor cursor(Editor_->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertBlock();
-    cursor.insertText(QString::fromStdString(text));
+    cursor.insertText(FirstLineOf(QString::fromStdString(text)));
 }
 
 void TMemo::ReadOptions(const TControlOptions& options)
@@ -54,5 +74,6 @@ void TMemo::ReadOptions(const TControlOptions& options)
 
 void TMemo::SetDesignText(const String& lines)
 {
+    const ProgramWrite write(Editor_);
     Editor_->setPlainText(QString::fromStdString(lines));
 }

@@ -5,7 +5,9 @@
 
 class MemoEditor;
 
-// A multi-line text box whose lines are counted from 0.
+// A multi-line text box whose lines are counted from 0. The program's writes
+// keep the number of lines (a line is cut at a line break in its text) and
+// cannot be undone by the user.
 class TMemo : public TControl
 {
 public:

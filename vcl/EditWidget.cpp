@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: MIT
+#include "EditWidget.h"
+
+#include "TextLines.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+
+#include <functional>
+#include <limits>
+#include <memory>
+
+EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textEdited, this, [this] { userEdited(); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { shownText_ = text; });
+}
+
+void EditWidget::setProgramText(const QString& text)
+{
+    setText(text);
+    otherText_.clear();
+    hasOtherText_ = false;
+    undone_ = false;
+    typedRunEnd_ = -1;
+}
+
+void EditWidget::undoLastChange()
+{
+    typedRunEnd_ = -1;
+    if (!hasOtherText_)
+        return;
+    swapWithOtherText();
+    undone_ = !undone_;
+}
+
+void EditWidget::redoLastChange()
+{
+    typedRunEnd_ = -1;
+    if (!hasOtherText_ || !undone_)
+        return;
+    swapWithOtherText();
+    undone_ = false;
+}
+
+// shownText_ still holds the text before the change: textChanged comes after textEdited.
+void EditWidget::userEdited()
+{
+    if (!continuesTyping_) {
+        otherText_ = shownText_;
+        typedRunEnd_ = -1;
+    }
+    hasOtherText_ = true;
+    undone_ = false;
+    if (!forgetPending_) {
+        forgetPending_ = true;
+        QTimer::singleShot(0, this, [this] { forgetQtHistory(); });
+    }
+}
+
+void EditWidget::swapWithOtherText()
+{
+    const QString current = text();
+    setText(otherText_);
+    otherText_ = current;
+}
+
+// Setting the same text empties Qt's history and changes nothing else but the
+// cursor and selection, which are put back. Not while an input method composes.
+void EditWidget::forgetQtHistory()
+{
+    forgetPending_ = false;
+    if (composing_ || !isUndoAvailable())
+        return;
+    const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int length = selectionLength();
+    setText(text());
+    if (start < 0)
+        setCursorPosition(cursor);
+    else if (cursor == start) // the cursor stays at the end it was at
+        setSelection(start + length, -length);
+    else
+        setSelection(start, length);
+}
+
+void EditWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Undo)) {
+        undoLastChange();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        redoLastChange();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        insert(FirstLineOf(QGuiApplication::clipboard()->text(QClipboard::Clipboard)));
+        event->accept();
+        return;
+    }
+    const QString typed = FirstLineOf(event->text());
+    Typing(!typed.isEmpty() && typed.front().isPrint(), [&] {
+        if (typed.size() == event->text().size()) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        QKeyEvent cut(event->type(), event->key(), event->modifiers(), typed, event->isAutoRepeat(),
+                      static_cast<ushort>(event->count()));
+        QLineEdit::keyPressEvent(&cut);
+        event->setAccepted(cut.isAccepted());
+    });
+}
+
+// Characters typed one after another at the cursor make one change to undo.
+void EditWidget::Typing(bool types, const std::function<void()>& edit)
+{
+    continuesTyping_ = types && !hasSelectedText() && cursorPosition() == typedRunEnd_;
+    const QString before = text();
+    edit();
+    continuesTyping_ = false;
+    if (types && text() != before)
+        typedRunEnd_ = cursorPosition();
+}
+
+void EditWidget::inputMethodEvent(QInputMethodEvent* event)
+{
+    composing_ = !event->preeditString().isEmpty();
+    const QString commit = FirstLineOf(event->commitString());
+    const bool types = !commit.isEmpty() && commit.front().isPrint() && event->replacementLength() == 0;
+    Typing(types, [&] {
+        if (commit.size() == event->commitString().size()) {
+            QLineEdit::inputMethodEvent(event);
+            return;
+        }
+        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        cut.setCommitString(commit, event->replacementStart(), event->replacementLength());
+        QLineEdit::inputMethodEvent(&cut);
+    });
+    if (!composing_ && isUndoAvailable() && !forgetPending_) {
+        forgetPending_ = true;
+        QTimer::singleShot(0, this, [this] { forgetQtHistory(); });
+    }
+}
+
+void EditWidget::dropEvent(QDropEvent* event)
+{
+    const QMimeData* dropped = event->mimeData();
+    if (!dropped || !dropped->hasText() || FirstLineOf(dropped->text()).size() == dropped->text().size()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData cutData;
+    cutData.setText(FirstLineOf(dropped->text()));
+    QDropEvent cut(event->position(), event->possibleActions(), &cutData, event->buttons(), event->modifiers(),
+                   event->type());
+    cut.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&cut);
+    event->setDropAction(cut.dropAction());
+    event->setAccepted(cut.isAccepted());
+}
+
+// The middle button pastes the selection where the window system has one.
+void EditWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly() &&
+        rect().contains(event->position().toPoint())) {
+        deselect();
+        insert(FirstLineOf(clipboard->text(QClipboard::Selection)));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+namespace {
+
+// Takes an action of Qt's menu off the box's slot; false when it was not connected to it.
+// Qt connects them by the slot's name in some versions and by member in others.
+template <class Slot> bool TakeOff(QAction* action, QLineEdit* edit, Slot slot, const char* slotName)
+{
+    return QObject::disconnect(action, &QAction::triggered, edit, slot) ||
+           QObject::disconnect(action, SIGNAL(triggered()), edit, slotName);
+}
+
+} // namespace
+
+// Qt's own menu, with its undo, redo and paste doing what the keys do here.
+void EditWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (TakeOff(action, this, &QLineEdit::undo, SLOT(undo()))) {
+            connect(action, &QAction::triggered, this, [this] { undoLastChange(); });
+            action->setEnabled(canUndo());
+        } else if (TakeOff(action, this, &QLineEdit::redo, SLOT(redo()))) {
+            connect(action, &QAction::triggered, this, [this] { redoLastChange(); });
+            action->setEnabled(hasOtherText_ && undone_);
+        } else if (TakeOff(action, this, &QLineEdit::paste, SLOT(paste()))) {
+            connect(action, &QAction::triggered, this,
+                    [this] { insert(FirstLineOf(QGuiApplication::clipboard()->text(QClipboard::Clipboard))); });
+        }
+    }
+    menu->exec(event->globalPos());
+}

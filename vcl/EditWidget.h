@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+// A single-line box as on the platform the window was designed on:
+// - text that arrives by typing, pasting, dropping or an input method is cut
+//   at its first line break; the program's own writes are kept whole;
+// - one level of undo: undo brings back the text before the user's last
+//   change (a run of typing counts as one), and undoing again redoes it.
+//   The program's writes empty it.
+// Qt's own unbounded history is emptied after every change, so a box holds
+// at most two texts however long the session.
+class EditWidget : public QLineEdit
+{
+public:
+    explicit EditWidget(QWidget* parent);
+
+    // A write by the program.
+    void setProgramText(const QString& text);
+
+    bool canUndo() const { return hasOtherText_; }
+    void undoLastChange();
+    void redoLastChange();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void Typing(bool types, const std::function<void()>& edit);
+    void userEdited();
+    void swapWithOtherText();
+    void forgetQtHistory();
+
+    QString shownText_; // the text as of the last change, before the user's next one
+    QString otherText_; // what undo brings back
+    bool hasOtherText_ = false;
+    bool undone_ = false;
+    bool composing_ = false;
+    bool continuesTyping_ = false; // the change being made extends the last run of typing
+    int typedRunEnd_ = -1;         // where that run ended, -1 when the last change was no typing
+    bool forgetPending_ = false;
+};
