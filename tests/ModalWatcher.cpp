@@ -1,7 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include "ModalWatcher.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
 
 ModalWatcher::ModalWatcher()
 {
@@ -10,8 +15,21 @@ ModalWatcher::ModalWatcher()
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        seen_ = Seen{box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
-        box->buttons().front()->click();
+        QAbstractButton* button = box->buttons().front();
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QAccessibleInterface* accessible = label ? QAccessible::queryAccessibleInterface(label) : nullptr;
+        seen_ = Seen{box->windowTitle(),
+                     box->text(),
+                     accessible ? accessible->text(QAccessible::Name) : QString(),
+                     box->icon(),
+                     box->standardButtons(),
+                     box->frameGeometry(),
+                     box->screen()->availableGeometry(),
+                     QRect(button->mapToGlobal(QPoint(0, 0)), button->size()),
+                     button->isVisible(),
+                     false};
+        QTest::keyClick(box, Qt::Key_Return);
+        seen_->closedByReturn = !box->isVisible();
     });
     timer_.start();
 }

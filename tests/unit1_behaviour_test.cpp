@@ -1,6 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include "MainWindowFixture.h"
 #include "ModalWatcher.h"
 
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <functional>
@@ -38,17 +46,49 @@ class ConfirmTest : public MainWindowFixture, public testing::WithParamInterface
 {
 };
 
-TEST_P(ConfirmTest, ShowsThePlainVectorAndDisablesExpertise)
+// Everything a control shows, but for Label6 and whether Button4 is enabled.
+std::vector<QString> ShownOutsideLabel6AndButton4(const TForm1& form)
+{
+    std::vector<QString> shown;
+    for (int i = 0; i < form.ControlCount(); ++i) {
+        const TControl* control = form.Controls(i);
+        if (control == form.Label6)
+            continue;
+        QWidget* widget = control->Widget();
+        QString text = QString::fromStdString(control->Name()) + u'=';
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            text += label->text();
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            text += edit->text();
+        else if (auto* box = qobject_cast<QCheckBox*>(widget))
+            text += box->text() + (box->isChecked() ? u'+' : u'-');
+        else if (auto* button = qobject_cast<QPushButton*>(widget))
+            text += button->text();
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+            text += memo->toPlainText();
+        if (control != form.Button4)
+            text += control->Enabled() ? u'!' : u'_';
+        shown.push_back(text);
+    }
+    return shown;
+}
+
+TEST_P(ConfirmTest, ShowsThePlainVectorDisablesExpertiseAndChangesNothingElse)
 {
     const ConfirmCase& c = GetParam();
+    Click(form->CheckBox2);
     Click(form->Button2);
+    TypeAnswers({"0", "1", "0", "0", "0", "0"});
+    Click(form->Button4);
     Type(form->Edit1, c.featureCount);
     Type(form->Edit9, c.objectCount);
+    const std::vector<QString> before = ShownOutsideLabel6AndButton4(*form);
     ModalWatcher watcher;
     Click(form->Button1);
     EXPECT_FALSE(watcher.seen());
     EXPECT_EQ(form->Label6->Caption(), c.label6);
     EXPECT_FALSE(form->Button4->Enabled());
+    EXPECT_EQ(ShownOutsideLabel6AndButton4(*form), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ConfirmTest,
@@ -122,12 +162,133 @@ TEST_F(MainWindow, EachCheckBoxMarksItsOwnFeature)
     }
 }
 
-TEST_F(MainWindow, KeyboardToggleRunsTheSameHandler)
+struct KeyCase {
+    const char* name;
+    std::function<TControl*(TForm1&)> focused;
+    Qt::Key key;
+    std::function<void(TForm1&)> check;
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class KeyboardTest : public MainWindowFixture, public testing::WithParamInterface<KeyCase>
 {
-    form->CheckBox4->Widget()->setFocus();
-    QTest::keyClick(form->CheckBox4->Widget(), Qt::Key_Space);
-    EXPECT_EQ(form->Memo1->Line(3), "Когти");
-    EXPECT_EQ(form->Label6->Caption(), "0 0 0 1 0 0 ");
+};
+
+// Space presses the focused button or box; Return and keypad Enter press a focused
+// button too, and nothing else: the window has no default button.
+TEST_P(KeyboardTest, KeyOnTheFocusedControlRunsItsHandler)
+{
+    Click(form->Button2);
+    QWidget* widget = GetParam().focused(*form)->Widget();
+    widget->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), widget);
+    QTest::keyClick(widget, GetParam().key);
+    GetParam().check(*form);
+}
+
+void FourthFeatureMarked(TForm1& form)
+{
+    EXPECT_EQ(form.Memo1->Line(3), "Когти");
+    EXPECT_EQ(form.Label6->Caption(), "0 0 0 1 0 0 ");
+}
+
+void Confirmed(TForm1& form)
+{
+    EXPECT_EQ(form.Label6->Caption(), "000000");
+    EXPECT_FALSE(form.Button4->Enabled());
+}
+
+void Examined(TForm1& form)
+{
+    EXPECT_EQ(form.Edit19->Text(), "0  0  0");
+    EXPECT_EQ(form.Edit20->Text(), "0");
+}
+
+void NothingPressed(TForm1& form)
+{
+    EXPECT_EQ(form.Label6->Caption(), "Label6");
+    EXPECT_EQ(form.Edit20->Text(), "Edit20");
+    EXPECT_TRUE(form.Button4->Enabled());
+}
+
+TControl* CheckBox4(TForm1& form)
+{
+    return form.CheckBox4;
+}
+
+TControl* Button1(TForm1& form)
+{
+    return form.Button1;
+}
+
+TControl* Button4(TForm1& form)
+{
+    return form.Button4;
+}
+
+TControl* Edit1(TForm1& form)
+{
+    return form.Edit1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardTest,
+                         testing::Values(KeyCase{"SpaceOnCheckBox4", CheckBox4, Qt::Key_Space, FourthFeatureMarked},
+                                         KeyCase{"SpaceOnButton1", Button1, Qt::Key_Space, Confirmed},
+                                         KeyCase{"ReturnOnButton1", Button1, Qt::Key_Return, Confirmed},
+                                         KeyCase{"EnterOnButton1", Button1, Qt::Key_Enter, Confirmed},
+                                         KeyCase{"ReturnOnButton4", Button4, Qt::Key_Return, Examined},
+                                         KeyCase{"EnterOnButton4", Button4, Qt::Key_Enter, Examined},
+                                         KeyCase{"ReturnInEdit1", Edit1, Qt::Key_Return, NothingPressed},
+                                         KeyCase{"EnterInEdit1", Edit1, Qt::Key_Enter, NothingPressed},
+                                         KeyCase{"ReturnOnCheckBox4", CheckBox4, Qt::Key_Return, NothingPressed}),
+                         [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+TEST_F(MainWindow, ReturnOnButton2Trains)
+{
+    form->Button2->Widget()->setFocus();
+    QTest::keyClick(form->Button2->Widget(), Qt::Key_Return);
+    EXPECT_TRUE(form->Button4->Enabled());
+    EXPECT_EQ(form->Label8->Caption(), "Крылья");
+}
+
+// What the program writes into the memo is no part of the user's undo history.
+TEST_F(MainWindow, UndoInTheMemoLeavesTheProgramsLines)
+{
+    Click(form->CheckBox3);
+    QWidget* memo = form->Memo1->Widget();
+    Click(form->Memo1);
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->Memo1->Line(2), "Нос");
+    EXPECT_TRUE(form->CheckBox3->Checked());
+    EXPECT_EQ(form->Memo1->LineCount(), 7);
+
+    Click(form->CheckBox2);
+    EXPECT_EQ(form->Memo1->Line(1), "Уши");
+}
+
+TEST_F(MainWindow, APastedLineBreakStaysOutOfTheMemoAndTheLabels)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("Нос\nХвост"));
+    form->Edit4->Widget()->setFocus();
+    QTest::keyClick(form->Edit4->Widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form->Edit4->Widget(), Qt::Key_V, Qt::ControlModifier);
+    Click(form->CheckBox3);
+    EXPECT_EQ(form->Memo1->Line(2), "Нос");
+    EXPECT_EQ(form->Memo1->LineCount(), 7);
+    Click(form->Button2);
+    EXPECT_EQ(form->Label10->Caption(), "Нос");
+    EXPECT_EQ(form->Label10->Height(), form->Label8->Height());
+}
+
+TEST_F(MainWindow, MemoTakesAHundredCharactersFromTheKeyboardAndScrollsSideways)
+{
+    QWidget* memo = form->Memo1->Widget();
+    Click(form->Memo1);
+    for (int i = 0; i < 120; ++i)
+        TypeCharacter(memo, U'ж');
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(memo)->toPlainText().size(), 100);
+    EXPECT_TRUE(static_cast<QPlainTextEdit*>(memo)->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(MainWindow, FeatureNamesAreTakenWhenTheBoxIsClicked)
@@ -231,6 +392,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{
             "AnswersSpellingStartCaption", DecisionTest::NothingFirst, {"Lab", "el", "6", "", "", ""}, "Корова"},
         DecisionCase{"CaseMatters", DecisionTest::NothingFirst, {"label6", "", "", "", "", ""}, NotRecognized},
+        // Any two boxes swapped would spell another text.
+        DecisionCase{"JoinedFromEdit13ToEdit18", DecisionTest::NothingFirst, {"L", "a", "b", "e", "l", "6"}, "Корова"},
         DecisionCase{"EmptyObjectName", DecisionTest::ConfirmWithoutName, {"000", "000", "", "", "", ""}, ""}),
     [](const testing::TestParamInfo<DecisionCase>& info) { return info.param.name; });
 

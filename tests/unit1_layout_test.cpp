@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+#include "GoldenImage.h"
 #include "MainWindowFixture.h"
 #include "ui/Unit1Design.h"
 
@@ -167,6 +169,18 @@ TEST_F(MainWindowLayout, LabelsAreOnlyAsWideAsTheirNewCaptions)
     form->Label6->SetCaption("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ");
     EXPECT_EQ(form->Label6->Width(), 177);
     EXPECT_EQ(form->Label6->Height(), 18);
+}
+
+// A word that does not fit after the first goes to the next line, out of the
+// first line's pixels.
+TEST_F(MainWindowLayout, Label6WrapsItsWords)
+{
+    form->Label6->SetCaption("a " + String(40, 'W'));
+    const QImage picture = form->Label6->Widget()->grab().toImage();
+    const QRgb background = form->Widget()->palette().color(QPalette::Window).rgb();
+    const int lineHeight = form->Label1->Height();
+    EXPECT_GT(Ink(picture.copy(0, 0, 12, lineHeight), background), 1.0);
+    EXPECT_EQ(Ink(picture.copy(16, 0, picture.width() - 16, lineHeight), background), 0.0);
 }
 
 TEST_F(MainWindowLayout, TabWalksTheControlsInDesignOrderWithEdit14Last)

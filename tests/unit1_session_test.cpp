@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "ModalWatcher.h"
 #include "tests/support/ExpectedInteger.h"
+#include "tests/support/MemoryUse.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -95,6 +96,9 @@ std::uint32_t SessionSeed()
     return given ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10)) : 20261214u;
 }
 
+// Measured at 3,000 and 50,000 actions: see the README.
+constexpr double SessionHeapLimitMiB = 160.0;
+
 int SessionActions()
 {
     const char* given = std::getenv("RANDOM_SESSION_ACTIONS");
@@ -121,6 +125,7 @@ TEST_F(RandomSession, InvariantsHoldAfterEveryAction)
     bool trainedSinceConfirm = false;
     int errorBoxes = 0;
     const int actions = SessionActions();
+    std::size_t peakHeap = 0;
     for (int step = 0; step < actions; ++step) {
         ModalWatcher watcher;
         bool errorExpected = false;
@@ -184,10 +189,30 @@ TEST_F(RandomSession, InvariantsHoldAfterEveryAction)
                 ASSERT_EQ(Cell(Recognition.table, row, column), 0);
         for (std::int32_t k = 1; k <= MaxFeatures; ++k)
             ASSERT_TRUE(Entry(Recognition.features, k) == 0 || Entry(Recognition.features, k) == 1);
+        peakHeap = std::max(peakHeap, HeapInUse());
         if (HasFailure())
             break;
     }
-    std::printf("%d actions, %d error boxes\n", actions, errorBoxes);
+    std::printf("%d actions, %d error boxes; peak heap in use %.1f MiB, peak resident %.1f MiB\n", actions, errorBoxes,
+                MiB(peakHeap), PeakResidentMiB());
+    // Every box holds at most its text, the one it can undo to and the layout of
+    // what it shows; the memo and the labels a few feature names. That is bounded
+    // however long the session is.
+    EXPECT_LT(MiB(peakHeap), SessionHeapLimitMiB);
+}
+
+// Ticking a box writes its feature name into the memo; none of it may stay behind.
+TEST_F(RandomSession, TickingALongFeatureNameKeepsNothingBehind)
+{
+    form->Edit2->SetText(String(100'000, 'w'));
+    Click(form->CheckBox1);
+    Click(form->CheckBox1);
+    const std::size_t before = HeapInUse();
+    for (int click = 0; click < 300; ++click)
+        Click(form->CheckBox1);
+    const double growth = MiB(HeapInUse()) - MiB(before);
+    std::printf("300 ticks of a 100,000-character feature name: heap growth %.1f MiB\n", growth);
+    EXPECT_LT(growth, 8.0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "TextLines.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -11,19 +12,21 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
-#include <limits>
 #include <memory>
 
 EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent)
 {
-    setMaxLength(std::numeric_limits<int>::max());
-    connect(this, &QLineEdit::textEdited, this, [this] { userEdited(); });
+    setMaxLength(UserTextLimit);
+    // textEdited comes before textChanged, so shownText_ is still the text before the change.
+    connect(this, &QLineEdit::textEdited, this, [this] { recordUserChange(shownText_); });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { shownText_ = text; });
 }
 
 void EditWidget::setProgramText(const QString& text)
 {
+    setMaxLength(std::max<int>(UserTextLimit, static_cast<int>(text.size())));
     setText(text);
     otherText_.clear();
     hasOtherText_ = false;
@@ -49,11 +52,29 @@ void EditWidget::redoLastChange()
     undone_ = false;
 }
 
-// shownText_ still holds the text before the change: textChanged comes after textEdited.
-void EditWidget::userEdited()
+// Pasting goes round Qt's editing, which would note every character for its own undo.
+void EditWidget::insertAsUser(QString inserted)
+{
+    inserted = FirstLineOf(inserted);
+    const QString before = text();
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int end = hasSelectedText() ? selectionEnd() : start;
+    const qsizetype room = maxLength() - (before.size() - (end - start));
+    if (inserted.size() > room) {
+        inserted.truncate(std::max<qsizetype>(0, room));
+        QApplication::beep();
+    }
+    if (inserted.isEmpty() && start == end)
+        return;
+    recordUserChange(before);
+    setText(before.left(start) + inserted + before.mid(end));
+    setCursorPosition(start + static_cast<int>(inserted.size()));
+}
+
+void EditWidget::recordUserChange(const QString& before)
 {
     if (!continuesTyping_) {
-        otherText_ = shownText_;
+        otherText_ = before;
         typedRunEnd_ = -1;
     }
     hasOtherText_ = true;
@@ -103,7 +124,7 @@ void EditWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
-        insert(FirstLineOf(QGuiApplication::clipboard()->text(QClipboard::Clipboard)));
+        insertAsUser(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
         event->accept();
         return;
     }
@@ -175,7 +196,7 @@ void EditWidget::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly() &&
         rect().contains(event->position().toPoint())) {
         deselect();
-        insert(FirstLineOf(clipboard->text(QClipboard::Selection)));
+        insertAsUser(clipboard->text(QClipboard::Selection));
         event->accept();
         return;
     }

@@ -12,10 +12,15 @@
 //   change (a run of typing counts as one), and undoing again redoes it.
 //   The program's writes empty it.
 // Qt's own unbounded history is emptied after every change, so a box holds
-// at most two texts however long the session.
+// at most two texts however long the session. The user may put at most
+// UserTextLimit characters into a box: a single line much longer than that
+// takes Qt seconds to lay out and to draw, and so would freeze the window;
+// what goes past it is left out, with a beep.
 class EditWidget : public QLineEdit
 {
 public:
+    static constexpr int UserTextLimit = 200'000;
+
     explicit EditWidget(QWidget* parent);
 
     // A write by the program.
@@ -34,7 +39,8 @@ protected:
 
 private:
     void Typing(bool types, const std::function<void()>& edit);
-    void userEdited();
+    void insertAsUser(QString inserted);
+    void recordUserChange(const QString& before);
     void swapWithOtherText();
     void forgetQtHistory();
 

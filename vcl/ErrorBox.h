@@ -1,12 +1,18 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "SysUtils.h"
 
+#include <QString>
+
 class QWidget;
 
-// The message as the box shows it: a full stop is added when the last
-// character comes after "." in the character table.
-String ErrorBoxText(const String& message);
+// What the error box says for an error: its message, and a full stop when the
+// message's last character comes after "." in the character table. A text the
+// message quotes from outside the program is shown so that it cannot garble
+// the rest: control characters as visible symbols, set apart from the
+// direction of the text around it, and a long one shortened in the middle.
+QString ErrorBoxText(const Exception& error);
 
 // A modal box with the error icon and one OK button; returns when it is closed.
-void ShowErrorBox(QWidget* parent, const String& title, const String& message);
+void ShowErrorBox(QWidget* parent, const String& title, const Exception& error);

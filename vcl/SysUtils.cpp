@@ -3,9 +3,24 @@
 
 namespace {
 
+String Formatted(const String& format, const std::vector<String>& arguments)
+{
+    String message;
+    std::size_t argument = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format.compare(i, 2, "%s") == 0 && argument < arguments.size()) {
+            message += arguments[argument++];
+            ++i;
+        } else {
+            message += format[i];
+        }
+    }
+    return message;
+}
+
 [[noreturn]] void RaiseInvalidInteger(std::string_view text)
 {
-    throw EConvertError("''" + String(text) + "'' is not a valid integer value");
+    throw EConvertError("''%s'' is not a valid integer value", {String(text)});
 }
 
 // The digit's value in the base, or -1 when it is not a digit of it.
@@ -34,6 +49,11 @@ int TakeBasePrefix(std::string_view& text)
 }
 
 } // namespace
+
+Exception::Exception(String format, std::vector<String> arguments)
+    : Message(Formatted(format, arguments)), Format(std::move(format)), Arguments(std::move(arguments))
+{
+}
 
 std::int32_t StrToInt(std::string_view text)
 {

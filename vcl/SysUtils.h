@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Texts are UTF-8.
 using String = std::string;
@@ -15,9 +16,16 @@ class Exception : public std::exception
 {
 public:
     explicit Exception(String message) : Message(std::move(message)) {}
+    // A message made from a format in which each "%s" stands for a text from
+    // outside the program, in order.
+    Exception(String format, std::vector<String> arguments);
     const char* what() const noexcept override { return Message.c_str(); }
 
     String Message;
+    // How the message was made, so that a display can set the outside texts
+    // apart; an empty format for a message without them.
+    String Format;
+    std::vector<String> Arguments;
 };
 
 class EConvertError : public Exception

@@ -116,20 +116,20 @@ void TApplication::HandleException(std::exception_ptr error)
         std::rethrow_exception(error);
     } catch (const EAbort&) {
     } catch (const Exception& e) {
-        ShowException(e.Message);
+        ShowException(e);
     } catch (const std::exception& e) {
-        ShowException(e.what());
+        ShowException(Exception(e.what()));
     } catch (...) {
-        ShowException("Unknown error");
+        ShowException(Exception("Unknown error"));
     }
 }
 
-void TApplication::ShowException(const String& message)
+void TApplication::ShowException(const Exception& error)
 {
     QWidget* parent = QApplication::activeWindow();
     if (!parent && MainForm_)
         parent = MainForm_->Widget();
-    ShowErrorBox(parent, Title_, message);
+    ShowErrorBox(parent, Title_, error);
 }
 
 String TitleFromProgramFile(const String& path)

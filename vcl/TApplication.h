@@ -47,7 +47,7 @@ public:
     // never crosses the window system's event loop.
     void Dispatch(const std::function<void()>& handler);
     void HandleException(std::exception_ptr error);
-    void ShowException(const String& message);
+    void ShowException(const Exception& error);
 
 private:
     void AddForm(std::unique_ptr<TForm> form);
