@@ -126,6 +126,50 @@ TEST_F(MainWindowLayout, AssistiveTechnologySeesEveryControl)
     }
 }
 
+QString AccessibleText(TControl* control, QAccessible::Text text)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control->Widget());
+    return accessible ? accessible->text(text) : QStringLiteral("<not accessible>");
+}
+
+// Each text box is named by the label that stands for it, and each feature's
+// check box is described by the feature's name beside it.
+TEST_F(MainWindowLayout, ScreenReadersHearWhatEachBoxIsFor)
+{
+    const struct {
+        TControl* control;
+        const char* name;
+    } named[] = {
+        {form->Edit1, "Введите  количество признаков"},
+        {form->Edit9, "Введите количество объектов"},
+        {form->Edit2, "Введите признаки объектов"},
+        {form->Edit7, "Введите признаки объектов"},
+        {form->Memo1, "Введите признаки объектов"},
+        {form->Edit10, "Введите объекты"},
+        {form->Edit12, "Введите объекты"},
+        {form->Edit8, "Введи название объекта, отметь его признаки"},
+        {form->Edit13, ""},
+        {form->Edit14, ""},
+        {form->Edit19, "Вектор экспертизы"},
+        {form->Edit20, "Максимум вектора равен:"},
+        {form->Edit21, "Объект распознан как"},
+    };
+    for (const auto& [control, name] : named)
+        EXPECT_EQ(AccessibleText(control, QAccessible::Name), QString::fromUtf8(name)) << control->Name();
+
+    EXPECT_EQ(AccessibleText(form->CheckBox1, QAccessible::Name), "CheckBox1");
+    EXPECT_EQ(AccessibleText(form->CheckBox1, QAccessible::Description), "Крылья");
+    EXPECT_EQ(AccessibleText(form->CheckBox6, QAccessible::Description), "Окна");
+    Type(form->Edit2, "Перья");
+    EXPECT_EQ(AccessibleText(form->CheckBox1, QAccessible::Description), "Перья");
+
+    // The answer boxes are named by the feature names that training puts above them.
+    Click(form->Button2);
+    EXPECT_EQ(AccessibleText(form->Edit13, QAccessible::Name), "Перья");
+    EXPECT_EQ(AccessibleText(form->Edit14, QAccessible::Name), "Уши");
+    EXPECT_EQ(AccessibleText(form->Edit18, QAccessible::Name), "Окна");
+}
+
 TEST_F(MainWindowLayout, StartTextsAsTheUserSeesThem)
 {
     EXPECT_EQ(form->Label1->Caption(), "Введите  количество признаков");

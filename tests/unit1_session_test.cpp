@@ -96,8 +96,9 @@ std::uint32_t SessionSeed()
     return given ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10)) : 20261214u;
 }
 
-// Measured at 3,000 and 50,000 actions: see the README.
-constexpr double SessionHeapLimitMiB = 160.0;
+// The peak heap was 71 MiB at 3,000 actions and 79 MiB at 50,000; before the
+// text boxes' undo history was bounded it passed 280 MiB within 3,000.
+constexpr double SessionHeapLimitMiB = 120.0;
 
 int SessionActions()
 {

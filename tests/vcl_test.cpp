@@ -283,7 +283,7 @@ const TFormDesign TestDesign = {
         {"Throw",   TControlKind::Button,    10,  10,  80,  25, "Throw",      ParentFont, 2,     0, "ThrowClick"},
         {"Abort",   TControlKind::Button,   100,  10,  80,  25, "Abort",      ParentFont, 0,     0, "AbortClick"},
         {"Box",     TControlKind::CheckBox,  10,  40,  97,  17, "Box",        ParentFont, 4,     4, "BoxClick"},
-        {"Memo",    TControlKind::Memo,      10,  60, 195, 100, "",           ParentFont, 1,     0, "", {.MaxLength = 10, .HorizontalScroll = true}},
+        {"Memo",    TControlKind::Memo,      10,  60, 195, 100, "",           ParentFont, 1,     0, "", "", {.MaxLength = 10, .HorizontalScroll = true}},
         {"Edit",    TControlKind::Edit,      10, 170, 100,  21, "",           ParentFont, 3,     0, ""},
         {"Caption", TControlKind::Label,    120, 170,  10,  13, "<b>a&b</b>", Bold,       NoTab, 0, ""},
     },

@@ -39,6 +39,7 @@ struct TControlOptions {
     bool WordWrap = false;         // labels
     int MaxLength = 0;             // memo: characters the user may type, 0 for no limit
     bool HorizontalScroll = false; // memo
+    String DescribedBy = {};       // check boxes: the text box whose text describes them to assistive technology
 };
 
 struct TControlDesign {
@@ -49,7 +50,8 @@ struct TControlDesign {
     TControlFont Font;
     int TabOrder;
     int Tag;
-    String OnClick; // handler name, empty for none
+    String OnClick;         // handler name, empty for none
+    String LabelledBy = {}; // the label whose caption names the control to assistive technology, empty for none
     TControlOptions Options = {};
 };
 

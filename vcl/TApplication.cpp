@@ -5,7 +5,13 @@
 #include "TForm.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+#include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPixmap>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cstdio>
@@ -79,7 +85,38 @@ void TApplication::Initialize(int& argc, char** argv)
         qt_message_output(type, QMessageLogContext(), message);
 
     Title_ = TitleFromProgramFile(QCoreApplication::applicationFilePath().toStdString());
-    const QIcon icon(QStringLiteral(":/MAINICON"));
+    LoadQtTranslation();
+    LoadProgramIcon();
+}
+
+void TApplication::SetDesktopFileName(const String& name)
+{
+    QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+}
+
+// Qt's own texts, such as the text boxes' menu, in the user's language.
+void TApplication::LoadQtTranslation()
+{
+    auto* translator = new QTranslator(App_.get());
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
+// The program's icon comes in several sizes, as PNG files in its resources
+// under MAINICON. Reading them as PNG with no guessing keeps Qt from loading
+// every image format plug-in to ask it.
+void TApplication::LoadProgramIcon()
+{
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/MAINICON"));
+    for (const QString& name : sizes.entryList(QDir::Files)) {
+        QImageReader reader(sizes.filePath(name), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
 }

@@ -24,6 +24,10 @@ public:
     // standard error.
     void Initialize(int& argc, char** argv);
 
+    // The desktop entry the program's windows belong to, without ".desktop";
+    // desktops match the windows to their launcher by it.
+    void SetDesktopFileName(const String& name);
+
     // Every top-level window has its own taskbar entry here, the main form's
     // included, so there is nothing to switch.
     void SetMainFormOnTaskbar(bool /*value*/) {}
@@ -51,6 +55,8 @@ public:
 
 private:
     void AddForm(std::unique_ptr<TForm> form);
+    void LoadQtTranslation();
+    void LoadProgramIcon();
 
     std::unique_ptr<QApplication> App_;
     std::vector<std::unique_ptr<TForm>> Forms_;

@@ -17,3 +17,11 @@ void TEdit::SetText(const String& text)
 {
     Edit_->setProgramText(QString::fromStdString(text));
 }
+
+void TEdit::AddDescribedControl(TControl& control)
+{
+    QWidget* described = control.Widget();
+    described->setAccessibleDescription(Edit_->text());
+    QObject::connect(Edit_, &QLineEdit::textChanged, described,
+                     [described](const QString& text) { described->setAccessibleDescription(text); });
+}

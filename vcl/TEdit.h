@@ -14,6 +14,9 @@ public:
     String Text() const;
     void SetText(const String& text);
 
+    // The text describes the control to assistive technology, now and whenever it changes.
+    void AddDescribedControl(TControl& control);
+
 protected:
     void SetDesignText(const String& text) override { SetText(text); }
 

@@ -138,6 +138,15 @@ void TForm::ReadDesign(const TFormDesign& design, const std::vector<TPublishedFi
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         QWidget::setTabOrder(Controls_[tabStops[i - 1]]->Widget(), Controls_[tabStops[i]]->Widget());
 
+    // Names and descriptions for assistive technology come from other controls.
+    for (std::size_t i = 0; i < scaled.Controls.size(); ++i) {
+        const TControlDesign& row = scaled.Controls[i];
+        if (!row.LabelledBy.empty())
+            FindControl<TLabel>(row.LabelledBy, row.Name)->AddNamedControl(*Controls_[i]);
+        if (!row.Options.DescribedBy.empty())
+            FindControl<TEdit>(row.Options.DescribedBy, row.Name)->AddDescribedControl(*Controls_[i]);
+    }
+
     std::set<String, std::less<>> bound;
     for (const TPublishedField& field : fields) {
         TComponent* component = FindComponent(field.Name);

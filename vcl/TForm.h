@@ -70,6 +70,15 @@ protected:
                     const std::vector<TPublishedMethod>& methods);
 
 private:
+    // The control of that name and kind, which `user` refers to; raises an Exception if there is none.
+    template <class TKind> TKind* FindControl(const String& name, const String& user) const
+    {
+        if (auto* control = dynamic_cast<TKind*>(FindComponent(name)))
+            return control;
+        throw Exception("Control '" + user + "' refers to '" + name + "', which is not a control of its kind in " +
+                        Name());
+    }
+
     std::unique_ptr<QWidget> Window_;
     std::vector<std::unique_ptr<TControl>> Controls_;
 };

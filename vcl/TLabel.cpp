@@ -25,6 +25,16 @@ void TLabel::SetCaption(const String& caption)
 {
     Label_->setText(QString::fromStdString(caption));
     AdjustBounds();
+    for (QWidget* named : Named_)
+        named->setAccessibleName(Label_->text());
+}
+
+// Qt's buddy relation would name one widget only, and would show an "&" in a
+// caption typed by the user as a keyboard shortcut instead.
+void TLabel::AddNamedControl(TControl& control)
+{
+    Named_.push_back(control.Widget());
+    control.Widget()->setAccessibleName(Label_->text());
 }
 
 void TLabel::ReadOptions(const TControlOptions& options)

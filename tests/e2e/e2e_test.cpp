@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
@@ -198,6 +199,75 @@ TEST_F(RunningProgram, ClosingTheWindowEndsTheProgramWithExitCodeZero)
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(StandardErrorLines(program), QStringList{});
+}
+
+// Docks and task bars match a running window to its launcher by WM_CLASS.
+TEST_F(RunningProgram, WindowClassIsTheDesktopEntrysStartupWMClass)
+{
+    QFile entry(QStringLiteral(DESKTOP_ENTRY));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    QString startupClass;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split(u'\n'))
+        if (line.startsWith(QStringLiteral("StartupWMClass=")))
+            startupClass = line.section(u'=', 1);
+    ASSERT_FALSE(startupClass.isEmpty());
+
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-id", window, "WM_CLASS"});
+    ASSERT_TRUE(xprop.waitForFinished(Timeout));
+    const QString windowClass = QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed();
+    // WM_CLASS(STRING) = "instance", "class"
+    EXPECT_TRUE(windowClass.endsWith(", \"" + startupClass + '"')) << windowClass.toStdString();
+}
+
+// Reading its own icon must not make Qt load an image format plug-in for every format it knows.
+TEST_F(RunningProgram, LoadsNoImageFormatPlugin)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromLocal8Bit(maps.readAll());
+    EXPECT_TRUE(mapped.contains(QStringLiteral("libQt6Widgets")));
+    EXPECT_FALSE(mapped.contains(QStringLiteral("/imageformats/")));
+    EXPECT_FALSE(mapped.contains(QStringLiteral("libQt6Svg")));
+}
+
+// ---- on a Wayland desktop ------------------------------------------------------
+
+// A headless compositor of the test's own; the program's window announces the
+// desktop entry it belongs to as its application id.
+TEST(OnWayland, TheWindowAnnouncesItsDesktopEntry)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QProcessEnvironment environment = ProgramEnvironment(runtime);
+    QProcess compositor;
+    compositor.setProcessEnvironment(environment);
+    compositor.start(QStringLiteral("weston"),
+                     {"--backend=headless-backend.so", "--socket=recognizer-test", "--idle-time=0", "--no-config"});
+    ASSERT_TRUE(compositor.waitForStarted(Timeout));
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(runtime.filePath(QStringLiteral("recognizer-test"))); }));
+
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("recognizer-test"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("1"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(ProgramPath, {});
+    ASSERT_TRUE(program.waitForStarted(Timeout));
+    QString protocol;
+    const bool announced = WaitFor([&] {
+        program.waitForReadyRead(50);
+        protocol += QString::fromLocal8Bit(program.readAllStandardError());
+        return protocol.contains(QStringLiteral("set_app_id(")) || program.state() == QProcess::NotRunning;
+    });
+    program.kill();
+    program.waitForFinished(Timeout);
+    compositor.kill();
+    compositor.waitForFinished(Timeout);
+    ASSERT_TRUE(announced) << "the program ended or sent no application id";
+    EXPECT_TRUE(protocol.contains(QStringLiteral("xdg_toplevel@")));
+    EXPECT_TRUE(protocol.contains(QStringLiteral("set_app_id(\"org.recognizer.Recognizer\")")));
 }
 
 // ---- without a display -------------------------------------------------------

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a temporary prefix and checks that a Linux desktop
 # would find the program: binary, desktop entry, icons and AppStream metadata.
 #   validate_install.sh BUILD_DIR
@@ -10,8 +11,11 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 id=org.recognizer.Recognizer
-for file in bin/recognizer share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-            share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/64x64/apps/$id.png; do
+icons=(share/icons/hicolor/scalable/apps/$id.svg)
+for size in 16 24 32 48 64 128 256; do
+    icons+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+for file in bin/recognizer share/applications/$id.desktop share/metainfo/$id.metainfo.xml "${icons[@]}"; do
     [[ -e $prefix/$file ]] || { echo "missing after install: $file" >&2; exit 1; }
 done
 [[ -x $prefix/bin/recognizer ]] || { echo "bin/recognizer is not executable" >&2; exit 1; }
