@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Runs a GoogleTest suite inside the component layer's application, on Qt's
-// offscreen platform unless another one is asked for.
+// offscreen platform unless another one is asked for, and in the locale that
+// TEST_LOCALE names, C.UTF-8 by default: Qt's own texts then do not follow
+// the machine's language.
 #include "vcl/TApplication.h"
 
 #include <QApplication>
@@ -57,6 +59,10 @@ private:
 int main(int argc, char* argv[])
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const char* locale = std::getenv("TEST_LOCALE");
+    setenv("LC_ALL", locale ? locale : "C.UTF-8", 1);
+    setenv("LANG", locale ? locale : "C.UTF-8", 1);
+    unsetenv("LANGUAGE");
     testing::InitGoogleTest(&argc, argv);
     TApplication application;
     Application->Initialize(argc, argv);

@@ -23,7 +23,7 @@ QStringList MenuEntries(QMenu& menu)
 
 TEST(RussianLocale, TheTextBoxMenuSpeaksRussian)
 {
-    ASSERT_EQ(QLocale().language(), QLocale::Russian) << "needs LANG=ru_RU.UTF-8";
+    ASSERT_EQ(QLocale().language(), QLocale::Russian) << "needs TEST_LOCALE=ru_RU.UTF-8";
     QLineEdit edit;
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     EXPECT_EQ(MenuEntries(*menu), (QStringList{"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
