@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # make run   - install what the program needs, build it, start it
 # make test  - install what the tests need, build, run every test
 MAKEFLAGS += --no-print-directory
@@ -11,7 +12,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps-run deps-test build build-program build-sanitize build-fuzz run test test-plain test-sanitize \
-	test-fuzz format-check fuzz-long bench screenshot golden install package clean
+	test-fuzz format-check fuzz-long bench screenshot golden install package package-check clean
 
 all: build
 
@@ -42,7 +43,7 @@ build-fuzz: deps-test
 run: build-program
 	@scripts/run.sh build/app/recognizer
 
-test: format-check test-plain test-fuzz test-sanitize
+test: format-check test-plain test-fuzz test-sanitize package-check
 
 format-check: deps-test
 	@scripts/format-check.sh
@@ -82,8 +83,13 @@ golden: build
 install: build-program
 	cmake --install build --prefix $(PREFIX)
 
-package: build
-	cd build && cpack -G DEB
+# build-package/recognizer_<version>_amd64.deb and its debug symbols
+package: deps-test
+	@scripts/package.sh
+
+# Two packages of the same commit are the same bytes, and lintian is content.
+package-check: deps-test
+	@scripts/package-check.sh
 
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-sanitize build-fuzz build-package

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/recognition.h"
 
 #include <benchmark/benchmark.h>

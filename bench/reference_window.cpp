@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for start-up: the same window built directly with plain Qt
 // widgets, with the same places, texts and font, but without the component
 // layer and without handlers. Any Qt program showing this window pays this.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Response of the main window: the time from a click's press event on a
 // button to the end of the repaint that its handler causes, measured in
 // process on Qt's offscreen platform.

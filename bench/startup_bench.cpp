@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up of two programs side by side on the X display that DISPLAY names:
 // the time from process start to the first paint of their window titled
 // "Form1" (seen by the X server: the window's creation, then its first

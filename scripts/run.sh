@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the program on the user's display, or says how to get one.
 set -euo pipefail
 program=$1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the program on a virtual display and writes a PNG of its window.
 #   scripts/screenshot.sh BUILD_DIR OUTPUT.png
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as the user sees it, compared with reviewed pictures.
 #include "GoldenImage.h"
 #include "MainWindowFixture.h"

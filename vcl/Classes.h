@@ -19,7 +19,7 @@ public:
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // Components are owned through std::unique_ptr; the owner passed on creation
-// is kept by the platform's signature only.
+// is not kept.
 class TComponent : public TObject
 {
 public:

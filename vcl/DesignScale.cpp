@@ -40,9 +40,10 @@ TFormDesign ScaleDesign(const TFormDesign& design, const QString& fontFamily, in
         if (row.Font.Height)
             row.Font.Height = scaleFont(*row.Font.Height);
 
-    // Both text heights are measured here, so that the ratio is 1 when the settings agree.
-    const int designTextHeight = PlatformTextMetrics(DesignFont(fontFamily, design.Font)).Height();
-    scaled.TextHeight = PlatformTextMetrics(DesignFont(fontFamily, scaled.Font)).Height();
+    // The design's text height is measured again with this font engine, so that both
+    // heights of the ratio are counted alike.
+    const int designTextHeight = DesignTextMetrics(DesignFont(fontFamily, design.Font)).Height();
+    scaled.TextHeight = DesignTextMetrics(DesignFont(fontFamily, scaled.Font)).Height();
     const auto scale = [&](int value) { return MulDiv(value, scaled.TextHeight, designTextHeight); };
     scaled.ClientWidth = scale(design.ClientWidth);
     scaled.ClientHeight = scale(design.ClientHeight);

@@ -9,7 +9,7 @@
 #include <QFont>
 #include <QString>
 
-// Rounds half away from zero, as the platform's integer scaling does.
+// value * numerator / denominator, rounded half away from zero.
 int MulDiv(int value, int numerator, int denominator);
 
 // The font as the design names it, at its height in pixels.

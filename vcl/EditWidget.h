@@ -5,7 +5,7 @@
 
 #include <functional>
 
-// A single-line box as on the platform the window was designed on:
+// A single-line text box as a form design expects it:
 // - text that arrives by typing, pasting, dropping or an input method is cut
 //   at its first line break; the program's own writes are kept whole;
 // - one level of undo: undo brings back the text before the user's last

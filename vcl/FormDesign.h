@@ -10,7 +10,7 @@
 
 enum class TControlKind { Label, Edit, Button, CheckBox, Memo };
 
-// Height in the platform's sense: negative is the character height in pixels.
+// A font height as a design gives it: negative is the character height in pixels.
 struct TFontDesign {
     int Height = -11;
     bool Bold = false;

@@ -40,7 +40,7 @@ void TLabel::AddNamedControl(TControl& control)
 void TLabel::ReadOptions(const TControlOptions& options)
 {
     // Keep the baseline where the design's line metrics put it.
-    const int ascentDifference = PlatformTextMetrics(Label_->font()).Ascent - Label_->fontMetrics().ascent();
+    const int ascentDifference = DesignTextMetrics(Label_->font()).Ascent - Label_->fontMetrics().ascent();
     Label_->setContentsMargins(0, std::max(0, ascentDifference), 0, 0);
     AutoSize_ = options.AutoSize;
     Label_->setWordWrap(options.WordWrap);
@@ -53,5 +53,5 @@ void TLabel::AdjustBounds()
     if (!AutoSize_)
         return;
     const QString text = Label_->text().isEmpty() ? QStringLiteral(" ") : Label_->text();
-    Label_->resize(Label_->fontMetrics().horizontalAdvance(text), PlatformTextMetrics(Label_->font()).Height());
+    Label_->resize(Label_->fontMetrics().horizontalAdvance(text), DesignTextMetrics(Label_->font()).Height());
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TextMetrics.h"
 
 #include <QByteArray>
@@ -40,7 +41,7 @@ TTextMetrics ReadTextMetrics(const QFont& font)
 } // namespace
 
 // A form has a handful of fonts but many labels; reading the tables once per font keeps start-up short.
-TTextMetrics PlatformTextMetrics(const QFont& font)
+TTextMetrics DesignTextMetrics(const QFont& font)
 {
     static QHash<QString, TTextMetrics> cache;
     const QString key = font.key();

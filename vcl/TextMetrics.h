@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 class QFont;
 
-// Line metrics as the original window system computes them: from the font's
-// Windows ascent and descent, each rounded at the pixel size. Qt prefers the
-// typographic metrics when a font asks for them, which makes Tahoma's lines
-// two pixels shorter than the design expects.
+// Line metrics from the font's Windows ascent and descent, each rounded at
+// the pixel size: the metrics a form design counts in (a line of 8-point
+// Tahoma is 13 pixels high). Qt prefers a font's typographic metrics where
+// the font asks for them, and those make Tahoma's lines two pixels shorter.
 struct TTextMetrics {
     int Ascent;
     int Descent;
     int Height() const { return Ascent + Descent; }
 };
 
-TTextMetrics PlatformTextMetrics(const QFont& font);
+TTextMetrics DesignTextMetrics(const QFont& font);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a PNG of an X window: screenshot WINDOW-ID FILE.png
 #include "tests/support/XWindow.h"
 

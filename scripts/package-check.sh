@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the package twice from nothing and requires the same bytes both
+# times, then requires lintian to find no error and no warning in it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+first=$(mktemp -d)
+trap 'rm -rf "$first"' EXIT
+
+rm -rf build-package
+scripts/package.sh >/dev/null
+cp build-package/*.deb "$first"/
+rm -rf build-package
+scripts/package.sh >/dev/null
+for package in "$first"/*; do
+    if ! cmp -s "$package" "build-package/$(basename "$package")"; then
+        echo "package-check: $(basename "$package") differs between two builds of the same commit" >&2
+        exit 1
+    fi
+done
+echo "package-check: two builds gave the same bytes: $(cd "$first" && ls | tr '\n' ' ')"
+
+lintian --fail-on error,warning --display-info build-package/*.deb
+echo "package-check: lintian found no error and no warning"

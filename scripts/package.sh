@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the Debian packages in build-package/ with the distribution's
+# hardening flags. The last commit's time stamps everything in them, so that
+# the same commit always gives the same bytes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+umask 022
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+eval "$(dpkg-buildflags --export=sh)"
+cmake --preset package >/dev/null
+cmake --build --preset package -j "$(nproc)"
+(cd build-package && cpack -G DEB >/dev/null)
+ls build-package/*.deb
