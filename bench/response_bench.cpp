@@ -3,10 +3,13 @@
 // button to the end of the repaint that its handler causes, measured in
 // process on Qt's offscreen platform.
 #include "ui/Unit1.h"
+#include "vcl/EditWidget.h"
 #include "vcl/TApplication.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -42,6 +45,32 @@ void Report(const char* what, const std::vector<double>& sorted)
                 what, at(0.5), at(0.9), sorted.front(), sorted.back(), at(0.5) < 1000 ? "within" : "ABOVE");
 }
 
+// From the click on «Подтвердить» to the error box on the screen, for a count
+// text as long as a user can put into the box.
+std::vector<double> MeasureErrorBox(int runs)
+{
+    Form1->Edit1->SetText(String(EditWidget::UserTextLimit, 'w'));
+    std::vector<double> milliseconds;
+    Clock::time_point start;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        box->done(QMessageBox::Ok);
+    });
+    watcher.start();
+    for (int i = 0; i < runs; ++i) {
+        QApplication::processEvents();
+        start = Clock::now();
+        QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton);
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    return milliseconds;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -64,5 +93,9 @@ int main(int argc, char* argv[])
     std::printf("response, %d clicks each, press to end of repaint (offscreen)\n", clicks);
     Report("training (Button2Click)", training);
     Report("expertise (Button4Click)", expertise);
+
+    const auto errorBox = MeasureErrorBox(20);
+    std::printf("%-28s median %7.1f ms   max %7.1f ms   target max < 1000 ms: %s\n", "error box, 200000 characters",
+                errorBox[errorBox.size() / 2], errorBox.back(), errorBox.back() < 1000 ? "within" : "ABOVE");
     return 0;
 }

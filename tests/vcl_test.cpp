@@ -270,15 +270,8 @@ TEST(ErrorBox, ForAHugeTextFitsOnTheScreen)
 // Its tab order differs from the order of its rows.
 // clang-format off
 const TFormDesign TestDesign = {
-    .Name = "TestForm",
-    .Caption = "Test",
-    .ClientWidth = 300,
-    .ClientHeight = 200,
-    .FontName = "Tahoma",
-    .Font = {-11, false},
-    .PixelsPerInch = 96,
-    .TextHeight = 13,
-    .OnCreate = "FormCreate",
+    .Name = "TestForm", .Caption = "Test", .ClientWidth = 300, .ClientHeight = 200,
+    .FontName = "Tahoma", .Font = {-11, false}, .PixelsPerInch = 96, .TextHeight = 13, .OnCreate = "FormCreate",
     .Controls = {
         {"Throw",   TControlKind::Button,    10,  10,  80,  25, "Throw",      ParentFont, 2,     0, "ThrowClick"},
         {"Abort",   TControlKind::Button,   100,  10,  80,  25, "Abort",      ParentFont, 0,     0, "AbortClick"},
