@@ -15,12 +15,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
 const QString ProgramPath = QStringLiteral(RECOGNIZER_PATH);
 const QString ArtifactDirectory = QStringLiteral(ARTIFACT_DIR);
 constexpr int Timeout = 10000;
+// A program built with the sanitizers, on a loaded machine, may take this long to show its window.
+constexpr int StartTimeout = 30000;
 
 // Places from the window's design.
 const QRect Edit1{189, 27, 131, 21};
@@ -96,12 +99,14 @@ protected:
         program.setProcessEnvironment(ProgramEnvironment(runtime));
         program.start(ProgramPath, {});
         ASSERT_TRUE(program.waitForStarted(Timeout));
-        ASSERT_TRUE(WaitFor([this] {
-            const QStringList windows = VisibleWindows("Form1");
-            if (!windows.isEmpty())
-                window = windows.first();
-            return !windows.isEmpty();
-        }));
+        ASSERT_TRUE(WaitFor(
+            [this] {
+                const QStringList windows = VisibleWindows("Form1");
+                if (!windows.isEmpty())
+                    window = windows.first();
+                return !windows.isEmpty();
+            },
+            StartTimeout));
         Xdotool({"windowfocus", "--sync", window});
     }
 
@@ -319,8 +324,10 @@ public:
         server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
         if (!server_.waitForStarted(Timeout) || !server_.waitForReadyRead(Timeout))
             return false;
-        display_ = u':' + QString::fromLatin1(server_.readLine().trimmed());
-        return display_.size() > 1;
+        const QByteArray number = server_.readLine().trimmed();
+        display_ = u':' + QString::fromLatin1(number);
+        // Listening, once its socket is there.
+        return !number.isEmpty() && WaitFor([&] { return QFile::exists("/tmp/.X11-unix/X" + number); });
     }
 
     const QString& Display() const { return display_; }
@@ -358,10 +365,17 @@ TEST_P(LosingTheDisplay, EndsTheProgramWithANonZeroStatus)
     ASSERT_TRUE(program.waitForStarted(Timeout));
 
     QString window;
-    ASSERT_TRUE(WaitFor([&] {
-        window = Xdotool({"search", "--onlyvisible", "--name", "^Form1$"}, server.Display()).section(u'\n', 0, 0);
-        return !window.isEmpty();
-    }));
+    const bool shown = WaitFor(
+        [&] {
+            window = Xdotool({"search", "--onlyvisible", "--name", "^Form1$"}, server.Display()).section(u'\n', 0, 0);
+            return !window.isEmpty() || program.state() == QProcess::NotRunning;
+        },
+        StartTimeout);
+    ASSERT_TRUE(shown && !window.isEmpty())
+        << "no window on " << server.Display().toStdString() << "; the program "
+        << (program.state() == QProcess::NotRunning ? "ended with " + std::to_string(program.exitCode())
+                                                    : std::string("runs"))
+        << " and said: " << StandardErrorLines(program).join(u'\n').toStdString();
     if (errorBoxOpen) {
         Xdotool({"windowfocus", "--sync", window}, server.Display());
         Xdotool({"mousemove", "--sync", "--window", window, QString::number(Edit1.center().x()),
