@@ -468,6 +468,27 @@ protected:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(form->Edit->Widget()); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(edit(), key, modifiers); }
     void Type(const char* text) { QTest::keyClicks(edit(), text); }
+
+    // Opens the box's menu and chooses the entry whose text starts so; whether it was enabled.
+    std::optional<bool> ChooseFromMenu(const QString& entry)
+    {
+        std::optional<bool> enabled;
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith(entry)) {
+                    enabled = action->isEnabled();
+                    action->trigger();
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(edit(), &event);
+        return enabled;
+    }
 };
 
 // One level, as on the platform the window was designed on: a run of typing
@@ -508,22 +529,16 @@ TEST_F(EditBox, TheProgramsWriteEmptiesTheHistory)
     EXPECT_EQ(form->Edit->Text(), "written");
 }
 
-TEST_F(EditBox, ContextMenuUndoIsTheSameSingleLevel)
+TEST_F(EditBox, ContextMenuUndoAndPasteWorkAsTheirKeys)
 {
     Type("xy");
-    std::optional<bool> undoEnabled;
-    QTimer::singleShot(50, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        QAction* undo = menu->actions().value(0);
-        undoEnabled = undo->isEnabled();
-        undo->trigger();
-        menu->close();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit()->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(edit(), &event);
-    EXPECT_EQ(undoEnabled, true);
+    EXPECT_EQ(ChooseFromMenu("&Undo"), true);
+    EXPECT_EQ(form->Edit->Text(), "");
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("Нос\nХвост"));
+    EXPECT_EQ(ChooseFromMenu("&Paste"), true);
+    EXPECT_EQ(form->Edit->Text(), "Нос");
+    EXPECT_EQ(ChooseFromMenu("&Undo"), true);
     EXPECT_EQ(form->Edit->Text(), "");
 }
 

@@ -79,10 +79,15 @@ void EditWidget::recordUserChange(const QString& before)
     }
     hasOtherText_ = true;
     undone_ = false;
-    if (!forgetPending_) {
-        forgetPending_ = true;
-        QTimer::singleShot(0, this, [this] { forgetQtHistory(); });
-    }
+    scheduleForgetQtHistory();
+}
+
+void EditWidget::scheduleForgetQtHistory()
+{
+    if (forgetPending_)
+        return;
+    forgetPending_ = true;
+    QTimer::singleShot(0, this, [this] { forgetQtHistory(); });
 }
 
 void EditWidget::swapWithOtherText()
@@ -129,7 +134,7 @@ void EditWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = FirstLineOf(event->text());
-    Typing(!typed.isEmpty() && typed.front().isPrint(), [&] {
+    asTyping(!typed.isEmpty() && typed.front().isPrint(), [&] {
         if (typed.size() == event->text().size()) {
             QLineEdit::keyPressEvent(event);
             return;
@@ -142,7 +147,7 @@ void EditWidget::keyPressEvent(QKeyEvent* event)
 }
 
 // Characters typed one after another at the cursor make one change to undo.
-void EditWidget::Typing(bool types, const std::function<void()>& edit)
+void EditWidget::asTyping(bool types, const std::function<void()>& edit)
 {
     continuesTyping_ = types && !hasSelectedText() && cursorPosition() == typedRunEnd_;
     const QString before = text();
@@ -157,7 +162,7 @@ void EditWidget::inputMethodEvent(QInputMethodEvent* event)
     composing_ = !event->preeditString().isEmpty();
     const QString commit = FirstLineOf(event->commitString());
     const bool types = !commit.isEmpty() && commit.front().isPrint() && event->replacementLength() == 0;
-    Typing(types, [&] {
+    asTyping(types, [&] {
         if (commit.size() == event->commitString().size()) {
             QLineEdit::inputMethodEvent(event);
             return;
@@ -166,10 +171,8 @@ void EditWidget::inputMethodEvent(QInputMethodEvent* event)
         cut.setCommitString(commit, event->replacementStart(), event->replacementLength());
         QLineEdit::inputMethodEvent(&cut);
     });
-    if (!composing_ && isUndoAvailable() && !forgetPending_) {
-        forgetPending_ = true;
-        QTimer::singleShot(0, this, [this] { forgetQtHistory(); });
-    }
+    if (!composing_ && isUndoAvailable())
+        scheduleForgetQtHistory();
 }
 
 void EditWidget::dropEvent(QDropEvent* event)
@@ -228,7 +231,7 @@ void EditWidget::contextMenuEvent(QContextMenuEvent* event)
             action->setEnabled(hasOtherText_ && undone_);
         } else if (TakeOff(action, this, &QLineEdit::paste, SLOT(paste()))) {
             connect(action, &QAction::triggered, this,
-                    [this] { insert(FirstLineOf(QGuiApplication::clipboard()->text(QClipboard::Clipboard))); });
+                    [this] { insertAsUser(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
         }
     }
     menu->exec(event->globalPos());

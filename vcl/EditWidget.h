@@ -38,10 +38,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void Typing(bool types, const std::function<void()>& edit);
+    void asTyping(bool types, const std::function<void()>& edit);
     void insertAsUser(QString inserted);
     void recordUserChange(const QString& before);
     void swapWithOtherText();
+    void scheduleForgetQtHistory();
     void forgetQtHistory();
 
     QString shownText_; // the text as of the last change, before the user's next one

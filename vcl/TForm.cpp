@@ -102,20 +102,33 @@ void TForm::ReadDesign(const TFormDesign& design, const std::vector<TPublishedFi
 {
     const QString fontFamily = FontFamilyFor(design.FontName);
     const TFormDesign scaled = ScaleDesign(design, fontFamily, ScreenPixelsPerInch());
+    ReadWindow(scaled, fontFamily);
+    CreateControls(scaled.Controls, methods);
+    SetTabOrder(scaled.Controls);
+    NameForAssistiveTechnology(scaled.Controls);
+    BindFields(fields);
+    if (!scaled.OnCreate.empty())
+        OnCreate = FindMethod(methods, scaled.OnCreate);
+}
 
-    SetName(scaled.Name);
-    Window_->setObjectName(QString::fromStdString(scaled.Name));
-    SetCaption(scaled.Caption);
-    Window_->setFont(DesignFont(fontFamily, scaled.Font));
+void TForm::ReadWindow(const TFormDesign& design, const QString& fontFamily)
+{
+    SetName(design.Name);
+    Window_->setObjectName(QString::fromStdString(design.Name));
+    SetCaption(design.Caption);
+    Window_->setFont(DesignFont(fontFamily, design.Font));
     QPalette palette = Window_->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     Window_->setPalette(palette);
     Window_->setAutoFillBackground(true);
-    Window_->resize(scaled.ClientWidth, scaled.ClientHeight);
+    Window_->resize(design.ClientWidth, design.ClientHeight);
+}
 
-    for (const TControlDesign& row : scaled.Controls) {
+void TForm::CreateControls(const std::vector<TControlDesign>& rows, const std::vector<TPublishedMethod>& methods)
+{
+    for (const TControlDesign& row : rows) {
         if (FindComponent(row.Name))
-            throw Exception("Control '" + row.Name + "' appears twice in the design of " + scaled.Name);
+            throw Exception("Control '" + row.Name + "' appears twice in the design of " + Name());
         std::unique_ptr<TControl> control = CreateControl(row.Kind, this, Window_.get());
         control->ReadDesign(row);
         if (!row.OnClick.empty()) {
@@ -126,41 +139,44 @@ void TForm::ReadDesign(const TFormDesign& design, const std::vector<TPublishedFi
         }
         Controls_.push_back(std::move(control));
     }
+}
 
-    // Controls_ holds the controls in the rows' order.
+// Controls_ holds the controls in the rows' order.
+void TForm::SetTabOrder(const std::vector<TControlDesign>& rows)
+{
     std::vector<std::size_t> tabStops;
-    for (std::size_t i = 0; i < scaled.Controls.size(); ++i)
-        if (scaled.Controls[i].TabOrder != NoTab)
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].TabOrder != NoTab)
             tabStops.push_back(i);
-    std::stable_sort(tabStops.begin(), tabStops.end(), [&](std::size_t a, std::size_t b) {
-        return scaled.Controls[a].TabOrder < scaled.Controls[b].TabOrder;
-    });
+    std::stable_sort(tabStops.begin(), tabStops.end(),
+                     [&](std::size_t a, std::size_t b) { return rows[a].TabOrder < rows[b].TabOrder; });
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         QWidget::setTabOrder(Controls_[tabStops[i - 1]]->Widget(), Controls_[tabStops[i]]->Widget());
+}
 
-    // Names and descriptions for assistive technology come from other controls.
-    for (std::size_t i = 0; i < scaled.Controls.size(); ++i) {
-        const TControlDesign& row = scaled.Controls[i];
-        if (!row.LabelledBy.empty())
-            FindControl<TLabel>(row.LabelledBy, row.Name)->AddNamedControl(*Controls_[i]);
-        if (!row.Options.DescribedBy.empty())
-            FindControl<TEdit>(row.Options.DescribedBy, row.Name)->AddDescribedControl(*Controls_[i]);
+void TForm::NameForAssistiveTechnology(const std::vector<TControlDesign>& rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].LabelledBy.empty())
+            FindControl<TLabel>(rows[i].LabelledBy, rows[i].Name)->AddNamedControl(*Controls_[i]);
+        if (!rows[i].Options.DescribedBy.empty())
+            FindControl<TEdit>(rows[i].Options.DescribedBy, rows[i].Name)->AddDescribedControl(*Controls_[i]);
     }
+}
 
+void TForm::BindFields(const std::vector<TPublishedField>& fields)
+{
     std::set<String, std::less<>> bound;
     for (const TPublishedField& field : fields) {
         TComponent* component = FindComponent(field.Name);
         if (!component)
-            throw Exception("Field '" + field.Name + "' has no control in the design of " + scaled.Name);
+            throw Exception("Field '" + field.Name + "' has no control in the design of " + Name());
         if (!field.Bind(component))
             throw Exception("Field '" + field.Name + "' is of another kind than its control in the design of " +
-                            scaled.Name);
+                            Name());
         bound.insert(field.Name);
     }
     for (const auto& control : Controls_)
         if (!bound.contains(control->Name()))
-            throw Exception("Control '" + control->Name() + "' of the design of " + scaled.Name + " has no field");
-
-    if (!scaled.OnCreate.empty())
-        OnCreate = FindMethod(methods, scaled.OnCreate);
+            throw Exception("Control '" + control->Name() + "' of the design of " + Name() + " has no field");
 }

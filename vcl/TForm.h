@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+class QString;
 class QWidget;
 class TControl;
 
@@ -70,6 +71,12 @@ protected:
                     const std::vector<TPublishedMethod>& methods);
 
 private:
+    void ReadWindow(const TFormDesign& design, const QString& fontFamily);
+    void CreateControls(const std::vector<TControlDesign>& rows, const std::vector<TPublishedMethod>& methods);
+    void SetTabOrder(const std::vector<TControlDesign>& rows);
+    void NameForAssistiveTechnology(const std::vector<TControlDesign>& rows);
+    void BindFields(const std::vector<TPublishedField>& fields);
+
     // The control of that name and kind, which `user` refers to; raises an Exception if there is none.
     template <class TKind> TKind* FindControl(const String& name, const String& user) const
     {
