@@ -3,6 +3,12 @@
 // code under test: by a pattern and the standard library's own parsers.
 #pragma once
 
+// GCC 12 warns falsely inside std::regex when it builds with the sanitizers.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -36,3 +42,7 @@ inline std::optional<std::int32_t> ExpectedInteger(const std::string& text)
     }
     return std::nullopt;
 }
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
