@@ -41,7 +41,7 @@ build-fuzz: deps-test
 	cmake --build --preset fuzz -j $(JOBS)
 
 run: build-program
-	@scripts/run.sh build/app/recognizer
+	@build/app/recognizer
 
 test: format-check test-plain test-fuzz test-sanitize package-check
 

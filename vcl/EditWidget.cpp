@@ -26,7 +26,10 @@ EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent)
 
 void EditWidget::setProgramText(const QString& text)
 {
-    setMaxLength(std::max<int>(UserTextLimit, static_cast<int>(text.size())));
+    // Setting the limit sets the text again, so only when it changes.
+    const int limit = std::max<int>(UserTextLimit, static_cast<int>(text.size()));
+    if (limit != maxLength())
+        setMaxLength(limit);
     setText(text);
     otherText_.clear();
     hasOtherText_ = false;
@@ -225,7 +228,7 @@ void EditWidget::contextMenuEvent(QContextMenuEvent* event)
     for (QAction* action : menu->actions()) {
         if (TakeOff(action, this, &QLineEdit::undo, SLOT(undo()))) {
             connect(action, &QAction::triggered, this, [this] { undoLastChange(); });
-            action->setEnabled(canUndo());
+            action->setEnabled(hasOtherText_);
         } else if (TakeOff(action, this, &QLineEdit::redo, SLOT(redo()))) {
             connect(action, &QAction::triggered, this, [this] { redoLastChange(); });
             action->setEnabled(hasOtherText_ && undone_);

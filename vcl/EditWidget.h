@@ -26,10 +26,6 @@ public:
     // A write by the program.
     void setProgramText(const QString& text);
 
-    bool canUndo() const { return hasOtherText_; }
-    void undoLastChange();
-    void redoLastChange();
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -38,6 +34,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void undoLastChange();
+    void redoLastChange();
     void asTyping(bool types, const std::function<void()>& edit);
     void insertAsUser(QString inserted);
     void recordUserChange(const QString& before);

@@ -93,18 +93,13 @@ QString Quoted(std::string_view utf8)
 
 QString ErrorBoxText(const Exception& error)
 {
-    QString text;
-    const std::string_view format = error.Format.empty() ? std::string_view(error.Message) : error.Format;
-    std::size_t start = 0;
-    for (const String& argument : error.Arguments) {
-        const std::size_t at = format.find("%s", start);
-        if (error.Format.empty() || at == std::string_view::npos)
-            break;
-        text += QString::fromUtf8(format.data() + start, static_cast<qsizetype>(at - start));
-        text += Quoted(argument);
-        start = at + 2;
+    QString text = QString::fromStdString(error.Message);
+    if (!error.Format.empty()) {
+        std::vector<String> quoted;
+        for (const String& argument : error.Arguments)
+            quoted.push_back(Quoted(argument).toStdString());
+        text = QString::fromStdString(Format(error.Format, quoted));
     }
-    text += QString::fromUtf8(format.data() + start, static_cast<qsizetype>(format.size() - start));
     // Past "." in the character table: any character beyond ASCII ends in such a byte.
     if (!error.Message.empty() && static_cast<unsigned char>(error.Message.back()) > '.')
         text += u'.';

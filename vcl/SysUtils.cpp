@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SysUtils.h"
 
-namespace {
-
-String Formatted(const String& format, const std::vector<String>& arguments)
+String Format(const String& format, const std::vector<String>& arguments)
 {
     String message;
     std::size_t argument = 0;
@@ -17,6 +15,8 @@ String Formatted(const String& format, const std::vector<String>& arguments)
     }
     return message;
 }
+
+namespace {
 
 [[noreturn]] void RaiseInvalidInteger(std::string_view text)
 {
@@ -51,7 +51,7 @@ int TakeBasePrefix(std::string_view& text)
 } // namespace
 
 Exception::Exception(String format, std::vector<String> arguments)
-    : Message(Formatted(format, arguments)), Format(std::move(format)), Arguments(std::move(arguments))
+    : Message(::Format(format, arguments)), Format(std::move(format)), Arguments(std::move(arguments))
 {
 }
 

@@ -41,6 +41,9 @@ public:
     using Exception::Exception;
 };
 
+// The format with each "%s" in it replaced by the next argument.
+String Format(const String& format, const std::vector<String>& arguments);
+
 // Leading spaces, an optional sign, then decimal digits, or hexadecimal digits
 // after "$", "0x", "0X", "x" or "X". A decimal value must fit in signed 32
 // bits; a hexadecimal one may use all 32 bits and wraps into the negative

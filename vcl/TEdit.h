@@ -5,7 +5,9 @@
 
 class EditWidget;
 
-// A single-line text box with no length limit and one level of undo.
+// A single-line text box with one level of undo. The program may write text
+// of any length into it; the user may put in at most EditWidget::UserTextLimit
+// characters.
 class TEdit : public TControl
 {
 public:
