@@ -7,7 +7,7 @@ set -euo pipefail
 
 run_packages=(
     cmake make g++
-    qt6-base-dev
+    qt6-base-dev libxcb1-dev pkg-config
     fonts-wine qt6-translations-l10n
 )
 test_packages=(

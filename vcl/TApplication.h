@@ -20,8 +20,8 @@ public:
     ~TApplication() override;
 
     // Starts the window system; argc must outlive the application. Without a
-    // display to open it ends the program with status 1 and one line on
-    // standard error.
+    // display to open, or once its display is lost, it ends the program with
+    // status 1 and one line on standard error.
     void Initialize(int& argc, char** argv);
 
     // The desktop entry the program's windows belong to, without ".desktop";
@@ -55,8 +55,6 @@ public:
 
 private:
     void AddForm(std::unique_ptr<TForm> form);
-    void LoadQtTranslation();
-    void LoadProgramIcon();
 
     std::unique_ptr<QApplication> App_;
     std::vector<std::unique_ptr<TForm>> Forms_;

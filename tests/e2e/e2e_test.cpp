@@ -4,13 +4,14 @@
 // where there is no display, or takes its display away.
 #include "tests/support/XWindow.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -37,16 +38,32 @@ const QRect Edit8{32, 293, 121, 21};
 const QRect Edit13{32, 435, 78, 21};
 const QRect Edit21{279, 517, 121, 21};
 
-bool WaitFor(const std::function<bool()>& condition, int timeout = Timeout)
+// Waits until the condition holds, and gives up at once when the child
+// ends: the pause between looks is a wait for its end.
+bool WaitWhileRunning(QProcess& child, const std::function<bool()>& condition, int timeout = Timeout)
 {
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > timeout)
+        if (child.state() == QProcess::NotRunning || timer.elapsed() > timeout)
             return false;
-        QThread::msleep(50);
+        child.waitForFinished(50);
     }
     return true;
+}
+
+// How a child stands or ended, and what it said, for a failure's message.
+std::string HowItEnded(QProcess& child)
+{
+    std::string how;
+    if (child.state() != QProcess::NotRunning)
+        how = "still runs";
+    else if (child.exitStatus() == QProcess::CrashExit)
+        how = "was killed by a signal";
+    else
+        how = "ended with status " + std::to_string(child.exitCode());
+    const QByteArray said = child.readAllStandardError() + child.readAllStandardOutput();
+    return how + (said.isEmpty() ? std::string(" and said nothing") : " and said:\n" + said.toStdString());
 }
 
 // The environment the program runs in: a runtime folder of its own, so that
@@ -99,14 +116,16 @@ protected:
         program.setProcessEnvironment(ProgramEnvironment(runtime));
         program.start(ProgramPath, {});
         ASSERT_TRUE(program.waitForStarted(Timeout));
-        ASSERT_TRUE(WaitFor(
+        ASSERT_TRUE(WaitWhileRunning(
+            program,
             [this] {
                 const QStringList windows = VisibleWindows("Form1");
                 if (!windows.isEmpty())
                     window = windows.first();
                 return !windows.isEmpty();
             },
-            StartTimeout));
+            StartTimeout))
+            << "no window; the program " << HowItEnded(program);
         Xdotool({"windowfocus", "--sync", window});
     }
 
@@ -134,9 +153,9 @@ protected:
     QImage Region(const QRect& place) const { return XWindow::Grab(window.toULong()).copy(place); }
 
     // Input is asynchronous; a region has changed once the program has handled it.
-    bool WaitForChange(const QRect& place, const QImage& before) const
+    bool WaitForChange(const QRect& place, const QImage& before)
     {
-        return WaitFor([&] { return Region(place) != before; });
+        return WaitWhileRunning(program, [&] { return Region(place) != before; });
     }
 
     void SaveScreenshot(const QString& name) const
@@ -165,11 +184,13 @@ TEST_F(RunningProgram, NonIntegerCountShowsTheErrorBoxAndTheProgramGoesOn)
 
     // The box carries the application's title, the program file's name.
     QStringList boxes;
-    ASSERT_TRUE(WaitFor([&] { return !(boxes = VisibleWindows("recognizer")).isEmpty(); }));
+    ASSERT_TRUE(WaitWhileRunning(program, [&] { return !(boxes = VisibleWindows("recognizer")).isEmpty(); }))
+        << "no error box; the program " << HowItEnded(program);
     SaveScreenshot("e2e-error-box-owner.png");
     Xdotool({"windowfocus", "--sync", boxes.first()});
     Xdotool({"key", "Return"});
-    ASSERT_TRUE(WaitFor([] { return VisibleWindows("recognizer").isEmpty(); }));
+    ASSERT_TRUE(WaitWhileRunning(program, [] { return VisibleWindows("recognizer").isEmpty(); }))
+        << "the error box stays; the program " << HowItEnded(program);
     EXPECT_EQ(program.state(), QProcess::Running);
 
     const QImage label6Before = Region(Label6);
@@ -193,7 +214,7 @@ TEST_F(RunningProgram, TrainingAndExpertiseByMouseAndKeyboardNameTheObject)
     ASSERT_TRUE(WaitForChange(Edit21, resultBefore));
     EXPECT_EQ(program.state(), QProcess::Running);
     SaveScreenshot("e2e-final.png");
-    EXPECT_TRUE(WaitFor([&] { return Region(Edit21) == Region(Edit8); }))
+    EXPECT_TRUE(WaitWhileRunning(program, [&] { return Region(Edit21) == Region(Edit8); }))
         << "Edit21 does not show what Edit8 shows; see " << ArtifactDirectory.toStdString() << "/e2e-final.png";
 }
 
@@ -250,7 +271,14 @@ TEST(OnWayland, TheWindowAnnouncesItsDesktopEntry)
     compositor.start(QStringLiteral("weston"),
                      {"--backend=headless-backend.so", "--socket=recognizer-test", "--idle-time=0", "--no-config"});
     ASSERT_TRUE(compositor.waitForStarted(Timeout));
-    ASSERT_TRUE(WaitFor([&] { return QFile::exists(runtime.filePath(QStringLiteral("recognizer-test"))); }));
+    // Ready once its socket takes a connection.
+    ASSERT_TRUE(WaitWhileRunning(compositor,
+                                 [&] {
+                                     QLocalSocket probe;
+                                     probe.connectToServer(runtime.filePath(QStringLiteral("recognizer-test")));
+                                     return probe.waitForConnected(Timeout);
+                                 }))
+        << "the compositor " << HowItEnded(compositor);
 
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("recognizer-test"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
@@ -261,18 +289,81 @@ TEST(OnWayland, TheWindowAnnouncesItsDesktopEntry)
     program.start(ProgramPath, {});
     ASSERT_TRUE(program.waitForStarted(Timeout));
     QString protocol;
-    const bool announced = WaitFor([&] {
-        program.waitForReadyRead(50);
+    const bool announced = WaitWhileRunning(program, [&] {
         protocol += QString::fromLocal8Bit(program.readAllStandardError());
-        return protocol.contains(QStringLiteral("set_app_id(")) || program.state() == QProcess::NotRunning;
+        return protocol.contains(QStringLiteral("set_app_id("));
     });
+    protocol += QString::fromLocal8Bit(program.readAllStandardError());
+    const std::string howItEnded = HowItEnded(program);
     program.kill();
     program.waitForFinished(Timeout);
     compositor.kill();
     compositor.waitForFinished(Timeout);
-    ASSERT_TRUE(announced) << "the program ended or sent no application id";
+    ASSERT_TRUE(announced) << "no application id; the program " << howItEnded << '\n'
+                           << protocol.right(2000).toStdString();
     EXPECT_TRUE(protocol.contains(QStringLiteral("xdg_toplevel@")));
     EXPECT_TRUE(protocol.contains(QStringLiteral("set_app_id(\"org.recognizer.Recognizer\")")));
+}
+
+// ---- X servers of the test's own ------------------------------------------------
+
+// An X server of the test's own, which the test can take away. It does not
+// reset when its last client leaves: a reset closes the connections still
+// being set up, and the test's own short-lived clients come and go beside
+// the program's.
+class PrivateXServer
+{
+public:
+    // With a cookie file, the server takes only clients that show a cookie from it.
+    bool Start(const QString& cookieFile = {})
+    {
+        QStringList arguments{"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"};
+        if (!cookieFile.isEmpty())
+            arguments << "-auth" << cookieFile;
+        server_.start(QStringLiteral("Xvfb"), arguments);
+        // The number comes once the server listens.
+        if (!server_.waitForStarted(Timeout) || !server_.waitForReadyRead(Timeout))
+            return false;
+        const QByteArray number = server_.readLine().trimmed();
+        display_ = u':' + QString::fromLatin1(number);
+        return !number.isEmpty();
+    }
+
+    const QString& Display() const { return display_; }
+    std::string HowItEnded() { return ::HowItEnded(server_); }
+
+    void Kill()
+    {
+        server_.kill();
+        server_.waitForFinished(Timeout);
+    }
+
+    ~PrivateXServer() { Kill(); }
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+// An authority file with one MIT-MAGIC-COOKIE-1 for any display, in the
+// X authority format: big-endian counted fields.
+bool WriteCookieFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::BigEndian);
+    const auto counted = [&](const QByteArray& field) {
+        out << quint16(field.size());
+        out.writeRawData(field.constData(), static_cast<int>(field.size()));
+    };
+    out << quint16(0xFFFF); // any address
+    counted({});
+    counted("0");
+    counted("MIT-MAGIC-COOKIE-1");
+    counted(QByteArray::fromHex("00112233445566778899aabbccddeeff"));
+    return out.status() == QDataStream::Ok;
 }
 
 // ---- without a display -------------------------------------------------------
@@ -310,52 +401,47 @@ INSTANTIATE_TEST_SUITE_P(
         NoDisplayCase{"NoneSet", nullptr,
                       "recognizer: no display could be opened: tried an X11 display, but DISPLAY is not set"},
         NoDisplayCase{"ServerNotThere", ":93",
-                      "recognizer: no display could be opened: tried the X11 display \":93\""}),
+                      "recognizer: no display could be opened: tried the X11 display \":93\": connection refused"},
+        NoDisplayCase{"NotADisplayName", "recognizer",
+                      "recognizer: no display could be opened: tried the X11 display \"recognizer\": "
+                      "that is not a display name"}),
     [](const testing::TestParamInfo<NoDisplayCase>& info) { return info.param.name; });
 
-// ---- losing the display --------------------------------------------------------
-
-// An X server of the test's own, which the test can take away.
-class PrivateXServer
+// A display that is there but refuses the program says why, in the server's words.
+TEST(WithARefusingDisplay, SaysWhyOnOneLineAndEndsWithStatusOne)
 {
-public:
-    bool Start()
-    {
-        server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        if (!server_.waitForStarted(Timeout) || !server_.waitForReadyRead(Timeout))
-            return false;
-        const QByteArray number = server_.readLine().trimmed();
-        display_ = u':' + QString::fromLatin1(number);
-        // Listening, once its socket is there.
-        return !number.isEmpty() && WaitFor([&] { return QFile::exists("/tmp/.X11-unix/X" + number); });
-    }
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    ASSERT_TRUE(WriteCookieFile(runtime.filePath(QStringLiteral("cookies"))));
+    PrivateXServer server;
+    ASSERT_TRUE(server.Start(runtime.filePath(QStringLiteral("cookies")))) << "Xvfb " << server.HowItEnded();
+    QProcessEnvironment environment = ProgramEnvironment(runtime);
+    environment.insert(QStringLiteral("DISPLAY"), server.Display());
+    environment.insert(QStringLiteral("XAUTHORITY"), runtime.filePath(QStringLiteral("no-cookies")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(ProgramPath, {});
+    ASSERT_TRUE(program.waitForFinished(Timeout)) << "the program " << HowItEnded(program);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(StandardErrorLines(program),
+              QStringList{"recognizer: no display could be opened: tried the X11 display \"" + server.Display() +
+                          "\": authorization required, but no authorization protocol specified"});
+}
 
-    const QString& Display() const { return display_; }
-
-    void Kill()
-    {
-        server_.kill();
-        server_.waitForFinished(Timeout);
-    }
-
-    ~PrivateXServer() { Kill(); }
-
-private:
-    QProcess server_;
-    QString display_;
-};
+// ---- losing the display --------------------------------------------------------
 
 class LosingTheDisplay : public testing::TestWithParam<bool>
 {
 };
 
 // Whether idle or inside the error box's own loop, the program ends with a
-// status and the window system's one line, not with a signal.
+// status and one line that says why, not with a signal.
 TEST_P(LosingTheDisplay, EndsTheProgramWithANonZeroStatus)
 {
     const bool errorBoxOpen = GetParam();
     PrivateXServer server;
-    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(server.Start()) << "Xvfb " << server.HowItEnded();
     QTemporaryDir runtime;
     QProcessEnvironment environment = ProgramEnvironment(runtime);
     environment.insert(QStringLiteral("DISPLAY"), server.Display());
@@ -365,17 +451,14 @@ TEST_P(LosingTheDisplay, EndsTheProgramWithANonZeroStatus)
     ASSERT_TRUE(program.waitForStarted(Timeout));
 
     QString window;
-    const bool shown = WaitFor(
+    ASSERT_TRUE(WaitWhileRunning(
+        program,
         [&] {
             window = Xdotool({"search", "--onlyvisible", "--name", "^Form1$"}, server.Display()).section(u'\n', 0, 0);
-            return !window.isEmpty() || program.state() == QProcess::NotRunning;
+            return !window.isEmpty();
         },
-        StartTimeout);
-    ASSERT_TRUE(shown && !window.isEmpty())
-        << "no window on " << server.Display().toStdString() << "; the program "
-        << (program.state() == QProcess::NotRunning ? "ended with " + std::to_string(program.exitCode())
-                                                    : std::string("runs"))
-        << " and said: " << StandardErrorLines(program).join(u'\n').toStdString();
+        StartTimeout))
+        << "no window on " << server.Display().toStdString() << "; the program " << HowItEnded(program);
     if (errorBoxOpen) {
         Xdotool({"windowfocus", "--sync", window}, server.Display());
         Xdotool({"mousemove", "--sync", "--window", window, QString::number(Edit1.center().x()),
@@ -385,17 +468,20 @@ TEST_P(LosingTheDisplay, EndsTheProgramWithANonZeroStatus)
         Xdotool({"mousemove", "--sync", "--window", window, QString::number(Button1.center().x()),
                  QString::number(Button1.center().y()), "click", "1"},
                 server.Display());
-        ASSERT_TRUE(WaitFor([&] {
-            return !Xdotool({"search", "--onlyvisible", "--name", "^recognizer$"}, server.Display()).isEmpty();
-        }));
+        ASSERT_TRUE(WaitWhileRunning(
+            program,
+            [&] {
+                return !Xdotool({"search", "--onlyvisible", "--name", "^recognizer$"}, server.Display()).isEmpty();
+            }))
+            << "no error box; the program " << HowItEnded(program);
     }
 
     server.Kill();
-    ASSERT_TRUE(program.waitForFinished(Timeout));
+    ASSERT_TRUE(program.waitForFinished(Timeout)) << "the program " << HowItEnded(program);
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_NE(program.exitCode(), 0);
-    const QStringList said = StandardErrorLines(program);
-    EXPECT_LE(said.size(), 1) << said.join(u'\n').toStdString();
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(StandardErrorLines(program),
+              QStringList{"recognizer: the connection to the X11 display \"" + server.Display() + "\" was lost"});
 }
 
 INSTANTIATE_TEST_SUITE_P(States, LosingTheDisplay, testing::Values(false, true),
