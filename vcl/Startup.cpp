@@ -4,10 +4,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QResource>
 #include <QTranslator>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -18,6 +19,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -222,7 +224,8 @@ std::unique_ptr<QApplication> OpenWindowSystem(int& argc, char** argv)
 void EndQuietlyOnLostDisplay()
 {
     const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || X11Connection)
+    // Other platforms may offer the interface without an X connection of their own.
+    if (X11Connection || !x11 || !x11->connection())
         return;
     X11Connection = x11->connection();
     X11Display = qgetenv("DISPLAY");
@@ -246,19 +249,28 @@ void LoadQtTranslation(QApplication& application)
         QCoreApplication::installTranslator(translator);
 }
 
-// The sizes are PNG files in the resources under MAINICON. Reading them as
-// PNG with no guessing keeps Qt from loading every image format plug-in to
-// ask it.
+// The sizes are in the resources under MAINICON, each as its width and
+// height (32-bit numbers) and then its rows of premultiplied ARGB32 pixels:
+// decoded when the program was built, so that starting it decodes nothing.
 void LoadProgramIcon()
 {
     QIcon icon;
     const QDir sizes(QStringLiteral(":/MAINICON"));
     for (const QString& name : sizes.entryList(QDir::Files)) {
-        QImageReader reader(sizes.filePath(name), "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+        const QByteArray pixels = QResource(sizes.filePath(name)).uncompressedData();
+        std::uint32_t width = 0;
+        std::uint32_t height = 0;
+        constexpr qsizetype header = sizeof width + sizeof height;
+        if (pixels.size() < header)
+            continue;
+        std::memcpy(&width, pixels.constData(), sizeof width);
+        std::memcpy(&height, pixels.constData() + sizeof width, sizeof height);
+        if (width == 0 || width > 1024 || height == 0 || height > 1024 ||
+            pixels.size() != header + static_cast<qsizetype>(width) * height * 4)
+            continue;
+        QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
+        std::memcpy(image.bits(), pixels.constData() + header, static_cast<std::size_t>(pixels.size() - header));
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);

@@ -10,6 +10,8 @@
 #include "TLabel.h"
 #include "TMemo.h"
 
+#include <QEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -46,6 +48,41 @@ const TNotifyEvent& FindMethod(const std::vector<TForm::TPublishedMethod>& metho
     throw Exception("Method '" + name + "' not found");
 }
 
+// While the controls are built, the application's font is the form's: a text
+// box lays out its first, empty text in the application's font before it
+// takes the form's, and that would load the desktop's face for nothing.
+class ApplicationFontWhileBuilding
+{
+public:
+    explicit ApplicationFontWhileBuilding(const QFont& font) : Desktop_(QGuiApplication::font())
+    {
+        QGuiApplication::setFont(font);
+    }
+    ~ApplicationFontWhileBuilding() { QGuiApplication::setFont(Desktop_); }
+
+private:
+    QFont Desktop_;
+};
+
+// Qt follows a change of the desktop's font only until the program has set a
+// font of its own, as above; from then on the forms carry the change over.
+class DesktopFontFollower : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ThemeChange) {
+            const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+            if (QGuiApplication::font() != desktop)
+                QGuiApplication::setFont(desktop);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 int ScreenPixelsPerInch()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -54,7 +91,10 @@ int ScreenPixelsPerInch()
 
 } // namespace
 
-TForm::TForm(TComponent* Owner) : TComponent(Owner), Window_(std::make_unique<QWidget>()) {}
+TForm::TForm(TComponent* Owner) : TComponent(Owner), Window_(std::make_unique<QWidget>())
+{
+    Window_->installEventFilter(new DesktopFontFollower(Window_.get()));
+}
 
 TForm::~TForm() = default;
 
@@ -103,7 +143,10 @@ void TForm::ReadDesign(const TFormDesign& design, const std::vector<TPublishedFi
     const QString fontFamily = FontFamilyFor(design.FontName);
     const TFormDesign scaled = ScaleDesign(design, fontFamily, ScreenPixelsPerInch());
     ReadWindow(scaled, fontFamily);
-    CreateControls(scaled.Controls, methods);
+    {
+        const ApplicationFontWhileBuilding formFont(Window_->font());
+        CreateControls(scaled.Controls, methods);
+    }
     SetTabOrder(scaled.Controls);
     NameForAssistiveTechnology(scaled.Controls);
     BindFields(fields);
@@ -117,9 +160,13 @@ void TForm::ReadWindow(const TFormDesign& design, const QString& fontFamily)
     Window_->setObjectName(QString::fromStdString(design.Name));
     SetCaption(design.Caption);
     Window_->setFont(DesignFont(fontFamily, design.Font));
+    // The form's colour is the buttons' face; a palette of the form's own costs
+    // every control a resolution, so it is set only where the two differ.
     QPalette palette = Window_->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    Window_->setPalette(palette);
+    if (palette.color(QPalette::Window) != palette.color(QPalette::Button)) {
+        palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+        Window_->setPalette(palette);
+    }
     Window_->setAutoFillBackground(true);
     Window_->resize(design.ClientWidth, design.ClientHeight);
 }

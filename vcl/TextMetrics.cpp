@@ -4,10 +4,11 @@
 #include <QByteArray>
 #include <QFont>
 #include <QFontMetrics>
-#include <QHash>
 #include <QRawFont>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,14 +41,16 @@ TTextMetrics ReadTextMetrics(const QFont& font)
 
 } // namespace
 
-// A form has a handful of fonts but many labels; reading the tables once per font keeps start-up short.
+// A form has a handful of fonts but many labels; reading the tables once per
+// font keeps start-up short. So few fonts are compared faster than a key for
+// each could be written out.
 TTextMetrics DesignTextMetrics(const QFont& font)
 {
-    static QHash<QString, TTextMetrics> cache;
-    const QString key = font.key();
-    if (const auto found = cache.constFind(key); found != cache.constEnd())
-        return *found;
+    static std::vector<std::pair<QFont, TTextMetrics>> cache;
+    for (const auto& [known, metrics] : cache)
+        if (known == font)
+            return metrics;
     const TTextMetrics metrics = ReadTextMetrics(font);
-    cache.insert(key, metrics);
+    cache.emplace_back(font, metrics);
     return metrics;
 }

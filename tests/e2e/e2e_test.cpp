@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -255,6 +257,34 @@ TEST_F(RunningProgram, LoadsNoImageFormatPlugin)
     EXPECT_TRUE(mapped.contains(QStringLiteral("libQt6Widgets")));
     EXPECT_FALSE(mapped.contains(QStringLiteral("/imageformats/")));
     EXPECT_FALSE(mapped.contains(QStringLiteral("libQt6Svg")));
+}
+
+// The desktop shows the icon the program was given, in each of its sizes.
+TEST_F(RunningProgram, OffersItsIconInEverySizeItShips)
+{
+    const std::vector<QImage> offered = XWindow::Icons(window.toULong());
+    for (int size : {16, 24, 32, 48, 64}) {
+        SCOPED_TRACE(size);
+        const QImage shipped =
+            QImage(QStringLiteral(ICON_DIR "/recognizer-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(shipped.isNull());
+        const auto sameSize = [&](const QImage& icon) { return icon.size() == shipped.size(); };
+        const auto found = std::find_if(offered.begin(), offered.end(), sameSize);
+        ASSERT_NE(found, offered.end()) << "no icon of " << size << " px among " << offered.size();
+        int differing = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb a = found->pixel(x, y);
+                const QRgb b = shipped.pixel(x, y);
+                // Premultiplied on the way, a translucent colour may move by a step or two.
+                const int tolerance = qAlpha(b) == 255 ? 0 : qAlpha(b) == 0 ? 255 : 255 / qAlpha(b) + 1;
+                if (qAlpha(a) != qAlpha(b) || std::abs(qRed(a) - qRed(b)) > tolerance ||
+                    std::abs(qGreen(a) - qGreen(b)) > tolerance || std::abs(qBlue(a) - qBlue(b)) > tolerance)
+                    ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 // ---- on a Wayland desktop ------------------------------------------------------

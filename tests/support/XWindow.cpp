@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "XWindow.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -91,6 +92,40 @@ QImage Grab(unsigned long window)
     }
     XSync(display, False);
     return image;
+}
+
+std::vector<QImage> Icons(unsigned long window)
+{
+    Display* display = Connection();
+    if (!display)
+        return {};
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<QImage> icons;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0, 1 << 20, False, XA_CARDINAL,
+                           &type, &format, &count, &remaining, &data) == Success &&
+        data && format == 32) {
+        // Xlib hands 32-bit items over as longs: width, height, then the pixels, for each icon.
+        const auto* items = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long at = 0; at + 2 <= count;) {
+            const unsigned long width = items[at];
+            const unsigned long height = items[at + 1];
+            at += 2;
+            if (width == 0 || height == 0 || width > 1024 || height > 1024 || count - at < width * height)
+                break;
+            QImage icon(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+            for (unsigned long y = 0; y < height; ++y)
+                for (unsigned long x = 0; x < width; ++x)
+                    icon.setPixel(static_cast<int>(x), static_cast<int>(y), static_cast<QRgb>(items[at++]));
+            icons.push_back(icon);
+        }
+    }
+    if (data)
+        XFree(data);
+    return icons;
 }
 
 } // namespace XWindow

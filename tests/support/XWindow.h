@@ -21,4 +21,7 @@ bool RequestClose(unsigned long window);
 // The window's contents; a null image when it cannot be read.
 QImage Grab(unsigned long window);
 
+// The icons the window offers the desktop (_NET_WM_ICON), as ARGB32.
+std::vector<QImage> Icons(unsigned long window);
+
 } // namespace XWindow
