@@ -63,11 +63,13 @@ fuzz-long: build-fuzz
 		build-fuzz/tests/fuzz/corpus tests/fuzz/corpus
 
 # The core's speed, then start-up against a plain Qt window of the same
-# controls on a virtual display, then the window's response to clicks.
+# controls and an empty one on a virtual display (wall clock, then
+# instructions and page faults), then the window's response to clicks.
 bench: build
 	build/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
-		build/bench/startup_bench --runs $(RUNS) build/app/recognizer build/bench/reference_window
+		build/bench/startup_bench --runs $(RUNS) build/app/recognizer build/bench/reference_window \
+		build/bench/empty_window
 	QT_QPA_PLATFORM=offscreen build/bench/response_bench
 
 # A PNG of the window, taken on a virtual display.

@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Start-up of two programs side by side on the X display that DISPLAY names:
-// the time from process start to the first paint of their window titled
-// "Form1" (seen by the X server: the window's creation, then its first
-// damage), their CPU time and their peak resident memory.
+// Start-up of programs on the X display that DISPLAY names, up to the first
+// paint of their window titled "Form1".
 //
-//   startup_bench [--runs N] [--warmup N] PROGRAM REFERENCE
+// Wall clock, PROGRAM against REFERENCE in alternating pairs: the time from
+// process start to the first paint (seen by the X server: the window's
+// creation, then its first damage), the CPU time and the peak resident
+// memory. On a shared machine these swing by tens of per cent.
+//
+// Counted, PROGRAM, REFERENCE and EMPTY (an empty Qt window): the
+// instructions from process start to the end of the first paint, counted by
+// callgrind, which gives the same figure from run to run; and the minor page
+// faults up to the first paint, median over the runs.
+//
+//   startup_bench [--runs N] [--warmup N] PROGRAM REFERENCE EMPTY
 #include "tests/support/XWindow.h"
 
 #include <X11/Xlib.h>
@@ -37,6 +45,7 @@ struct Sample {
     double firstPaintMs;
     double cpuMs;
     double peakRssMiB;
+    double minorFaults; // up to the first paint
 };
 
 bool IsNamed(Display* display, Window window, const char* name)
@@ -48,26 +57,46 @@ bool IsNamed(Display* display, Window window, const char* name)
     return named;
 }
 
-pid_t Spawn(const char* program)
+pid_t Spawn(const std::vector<std::string>& command)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* const arguments[] = {const_cast<char*>(program), nullptr};
+    std::vector<char*> arguments;
+    for (const std::string& argument : command)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
     pid_t pid = -1;
-    if (posix_spawn(&pid, program, &actions, nullptr, arguments, environ) != 0)
+    if (posix_spawnp(&pid, arguments[0], &actions, nullptr, arguments.data(), environ) != 0)
         pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
 
-// Waits for the child to end, at most ten seconds, and returns its resource use.
-std::optional<rusage> Reap(pid_t pid)
+// The minor page faults of a running process so far (field 10 of its stat).
+double MinorFaults(pid_t pid)
+{
+    std::FILE* stat = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+    if (!stat)
+        return 0;
+    char line[1024] = {};
+    const bool read = std::fgets(line, sizeof line, stat) != nullptr;
+    std::fclose(stat);
+    // The command's name may hold spaces; the fields after it do not.
+    const char* fields = read ? std::strrchr(line, ')') : nullptr;
+    unsigned long faults = 0;
+    if (!fields || std::sscanf(fields + 2, "%*c %*d %*d %*d %*d %*d %*u %lu", &faults) != 1)
+        return 0;
+    return static_cast<double>(faults);
+}
+
+// Waits for the child to end, at most `seconds`, and returns its resource use.
+std::optional<rusage> Reap(pid_t pid, int seconds = 10)
 {
     rusage usage{};
     int status = 0;
-    for (int tries = 0; tries < 1000; ++tries) {
+    for (int tries = 0; tries < seconds * 100; ++tries) {
         if (wait4(pid, &status, WNOHANG, &usage) == pid)
             return usage;
         usleep(10'000);
@@ -82,21 +111,20 @@ int IgnoreErrors(Display*, XErrorEvent*)
     return 0;
 }
 
-std::optional<Sample> Measure(Display* display, int damageEventBase, const char* program)
+// Starts the command and waits for the first paint of its window "Form1";
+// returns the window, or 0 if none painted within `seconds`.
+Window StartAndWaitForFirstPaint(Display* display, int damageEventBase, const std::vector<std::string>& command,
+                                 pid_t& pid, int seconds)
 {
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, True);
-
-    const Clock::time_point start = Clock::now();
-    const pid_t pid = Spawn(program);
+    pid = Spawn(command);
     if (pid < 0)
-        return std::nullopt;
-
-    std::optional<Clock::time_point> firstPaint;
+        return 0;
     Window form = 0;
-    const Clock::time_point deadline = start + std::chrono::seconds(20);
-    while (!firstPaint && Clock::now() < deadline) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(seconds);
+    while (!form && Clock::now() < deadline) {
         if (!XPending(display)) {
             pollfd fd{ConnectionNumber(display), POLLIN, 0};
             poll(&fd, 1, 100);
@@ -109,23 +137,72 @@ std::optional<Sample> Measure(Display* display, int damageEventBase, const char*
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
         } else if (event.type == damageEventBase + XDamageNotify) {
             const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-            if (IsNamed(display, damage.drawable, "Form1")) {
-                firstPaint = Clock::now();
+            if (IsNamed(display, damage.drawable, "Form1"))
                 form = damage.drawable;
-            }
         }
     }
     XSelectInput(display, root, NoEventMask);
+    return form;
+}
+
+std::optional<Sample> Measure(Display* display, int damageEventBase, const char* program)
+{
+    const Clock::time_point start = Clock::now();
+    pid_t pid = -1;
+    const Window form = StartAndWaitForFirstPaint(display, damageEventBase, {program}, pid, 20);
+    const Clock::time_point firstPaint = Clock::now();
+    const double faults = form ? MinorFaults(pid) : 0;
+    if (pid < 0)
+        return std::nullopt;
     if (form)
         XWindow::RequestClose(form);
     const std::optional<rusage> usage = Reap(pid);
     XSync(display, True);
-    if (!firstPaint || !usage)
+    if (!form || !usage)
         return std::nullopt;
 
     const auto milliseconds = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return Sample{std::chrono::duration<double, std::milli>(*firstPaint - start).count(),
-                  milliseconds(usage->ru_utime) + milliseconds(usage->ru_stime), usage->ru_maxrss / 1024.0};
+    return Sample{std::chrono::duration<double, std::milli>(firstPaint - start).count(),
+                  milliseconds(usage->ru_utime) + milliseconds(usage->ru_stime), usage->ru_maxrss / 1024.0, faults};
+}
+
+// The instructions from process start to the end of the first paint: callgrind
+// writes its counts out each time the program leaves QBackingStore::flush,
+// and the first of these files holds them.
+std::optional<double> InstructionsToFirstPaint(Display* display, int damageEventBase, const char* program)
+{
+    char folder[] = "/tmp/startup-bench-XXXXXX";
+    if (!mkdtemp(folder))
+        return std::nullopt;
+    const std::string out = std::string(folder) + "/callgrind";
+    pid_t pid = -1;
+    const Window form =
+        StartAndWaitForFirstPaint(display, damageEventBase,
+                                  {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out + ".%p",
+                                   "--dump-instr=no", "--dump-after=QBackingStore::flush*", program},
+                                  pid, 300);
+    std::optional<double> instructions;
+    if (form) {
+        // The file is complete once its totals are in it; the paint reached the server before.
+        const std::string first = out + "." + std::to_string(pid) + ".1";
+        for (int tries = 0; tries < 600 && !instructions; ++tries) {
+            if (std::FILE* counts = std::fopen(first.c_str(), "r")) {
+                char line[256];
+                while (std::fgets(line, sizeof line, counts))
+                    if (std::strncmp(line, "totals:", 7) == 0)
+                        instructions = std::strtod(line + 7, nullptr);
+                std::fclose(counts);
+            }
+            if (!instructions)
+                usleep(100'000);
+        }
+        XWindow::RequestClose(form);
+    }
+    if (pid > 0)
+        Reap(pid, 60);
+    XSync(display, True);
+    std::system(("rm -rf " + std::string(folder)).c_str());
+    return instructions;
 }
 
 double Median(std::vector<double> values)
@@ -164,8 +241,8 @@ int main(int argc, char* argv[])
         else
             programs.push_back(argv[i]);
     }
-    if (programs.size() != 2) {
-        std::fprintf(stderr, "usage: %s [--runs N] [--warmup N] PROGRAM REFERENCE\n", argv[0]);
+    if (programs.size() != 3) {
+        std::fprintf(stderr, "usage: %s [--runs N] [--warmup N] PROGRAM REFERENCE EMPTY\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -179,12 +256,14 @@ int main(int argc, char* argv[])
 
     std::vector<Sample> ours;
     std::vector<Sample> reference;
+    std::vector<Sample> empty;
     for (int run = -warmup; run < runs; ++run) {
         // Alternate which goes first, so neither always meets a warmer cache.
         const bool oursFirst = run % 2 == 0;
         std::optional<Sample> a = Measure(display, damageEventBase, programs[oursFirst ? 0 : 1]);
         std::optional<Sample> b = Measure(display, damageEventBase, programs[oursFirst ? 1 : 0]);
-        if (!a || !b) {
+        std::optional<Sample> c = Measure(display, damageEventBase, programs[2]);
+        if (!a || !b || !c) {
             std::fprintf(stderr, "%s: run %d: a program did not paint its window in time\n", argv[0], run);
             return 1;
         }
@@ -192,8 +271,8 @@ int main(int argc, char* argv[])
             continue;
         ours.push_back(oursFirst ? *a : *b);
         reference.push_back(oursFirst ? *b : *a);
+        empty.push_back(*c);
     }
-    XCloseDisplay(display);
 
     const auto column = [](const std::vector<Sample>& samples, double Sample::*field) {
         std::vector<double> values;
@@ -207,5 +286,29 @@ int main(int argc, char* argv[])
     Report("first paint (ms)", column(ours, &Sample::firstPaintMs), column(reference, &Sample::firstPaintMs), 1.10);
     Report("CPU time (ms)", column(ours, &Sample::cpuMs), column(reference, &Sample::cpuMs), 1.10);
     Report("peak memory (MiB)", column(ours, &Sample::peakRssMiB), column(reference, &Sample::peakRssMiB), 1.05);
+
+    std::printf("\nto the first paint, counted: instructions by callgrind (one run each, repeatable to about 0.1 %%),\n"
+                "minor page faults (median of the runs above)\n");
+    std::printf("%-18s %16s %14s\n", "", "instructions (M)", "minor faults");
+    const char* names[] = {"ours", "reference window", "empty window"};
+    const std::vector<Sample>* samples[] = {&ours, &reference, &empty};
+    double instructions[3] = {};
+    double faults[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<double> counted = InstructionsToFirstPaint(display, damageEventBase, programs[i]);
+        if (!counted) {
+            std::fprintf(stderr, "%s: %s: callgrind gave no count to the first paint\n", argv[0], programs[i]);
+            return 1;
+        }
+        instructions[i] = *counted;
+        faults[i] = Median(column(*samples[i], &Sample::minorFaults));
+        std::printf("%-18s %16.2f %14.0f\n", names[i], instructions[i] / 1e6, faults[i]);
+    }
+    XCloseDisplay(display);
+    const auto verdict = [](double ratio, double target) { return ratio <= target ? "within" : "ABOVE"; };
+    std::printf("ours/reference     %16.3f %14.3f   targets %.2f %s, %.2f %s\n", instructions[0] / instructions[1],
+                faults[0] / faults[1], 0.95, verdict(instructions[0] / instructions[1], 0.95), 1.00,
+                verdict(faults[0] / faults[1], 1.00));
+    std::printf("ours/empty         %16.3f %14.3f\n", instructions[0] / instructions[2], faults[0] / faults[2]);
     return 0;
 }

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -340,6 +341,31 @@ protected:
 
     std::unique_ptr<TestForm> form;
 };
+
+// The form's font is the application's only while the form builds its
+// controls; menus and message boxes keep the desktop's.
+TEST(FormFont, IsTheApplicationsOnlyWhileTheControlsAreBuilt)
+{
+    const QFont desktop = QApplication::font();
+    TestForm form(Application);
+    EXPECT_EQ(QApplication::font(), desktop);
+    ASSERT_NE(form.Widget()->font(), desktop);
+    EXPECT_EQ(form.Edit->Widget()->font(), form.Widget()->font());
+}
+
+// Qt stops following the desktop's font once a program has set one; a form
+// carries a change of the desktop's theme over to the application instead.
+TEST(FormFont, TheApplicationTakesTheDesktopsFontAfterAThemeChange)
+{
+    TestForm form(Application);
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont stale = desktop;
+    stale.setPixelSize(31);
+    QApplication::setFont(stale);
+    QEvent themeChange(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(form.Widget(), &themeChange);
+    EXPECT_EQ(QApplication::font(), desktop);
+}
 
 TEST_F(FormTest, CreationEventRunsOnceAfterConstruction)
 {

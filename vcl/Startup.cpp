@@ -14,6 +14,7 @@
 
 #include <xcb/xcb.h>
 
+#include <dlfcn.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -30,6 +31,15 @@
 namespace {
 
 QByteArray ProgramName;
+
+// The X client library belongs to Qt's platform plug-in, which has loaded it
+// by the time these are needed. Linking it into the program as well would put
+// it into every symbol look-up while the program starts.
+template <class Function> Function* FromXcb(const char* name)
+{
+    static void* const library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
+}
 
 // Output written straight to standard error, by the X library for one, is
 // taken aside into a memory file while it is held.
@@ -117,13 +127,18 @@ QByteArray WhyTheX11DisplayFailed(const QByteArray& display, const QByteArray& s
 {
     if (!AsClause(serverSaid).isEmpty())
         return AsClause(serverSaid);
+    const auto connect = FromXcb<decltype(xcb_connect)>("xcb_connect");
+    const auto hasError = FromXcb<decltype(xcb_connection_has_error)>("xcb_connection_has_error");
+    const auto disconnect = FromXcb<decltype(xcb_disconnect)>("xcb_disconnect");
+    if (!connect || !hasError || !disconnect)
+        return "the X client library could not be loaded";
     HeldStandardError probeSaid;
     probeSaid.Hold();
     errno = 0;
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    xcb_connection_t* connection = connect(display.constData(), nullptr);
     const int connectError = errno;
-    const int error = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
+    const int error = hasError(connection);
+    disconnect(connection);
     const QByteArray said = AsClause(probeSaid.Release());
     if (!said.isEmpty())
         return said;
@@ -180,6 +195,7 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& 
 }
 
 xcb_connection_t* X11Connection = nullptr;
+decltype(xcb_connection_has_error)* X11ConnectionHasError = nullptr;
 QByteArray X11Display;
 QtMessageHandler PassMessageOn = nullptr;
 
@@ -188,7 +204,7 @@ QtMessageHandler PassMessageOn = nullptr;
 // them to get here says it in one line for all.
 void EndIfTheDisplayIsLost(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (xcb_connection_has_error(X11Connection)) {
+    if (X11ConnectionHasError(X11Connection)) {
         // Never unlocked: another thread that gets here waits for the end.
         static std::mutex saying;
         saying.lock();
@@ -226,6 +242,9 @@ void EndQuietlyOnLostDisplay()
     const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     // Other platforms may offer the interface without an X connection of their own.
     if (X11Connection || !x11 || !x11->connection())
+        return;
+    X11ConnectionHasError = FromXcb<decltype(xcb_connection_has_error)>("xcb_connection_has_error");
+    if (!X11ConnectionHasError)
         return;
     X11Connection = x11->connection();
     X11Display = qgetenv("DISPLAY");
