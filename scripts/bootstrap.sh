@@ -12,7 +12,7 @@ run_packages=(
 )
 test_packages=(
     clang libclang-rt-14-dev clang-format
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev qt6-base-private-dev
     libx11-dev libxdamage-dev
     xvfb xauth xdotool x11-utils
     weston qt6-wayland

@@ -284,7 +284,14 @@ TEST_F(MainWindow, APastedLineBreakStaysOutOfTheMemoAndTheLabels)
 TEST_F(MainWindow, MemoTakesAHundredCharactersFromTheKeyboardAndScrollsSideways)
 {
     QWidget* memo = form->Memo1->Widget();
+    auto* editor = static_cast<QPlainTextEdit*>(memo);
     Click(form->Memo1);
+    // Only the horizontal scroll bar, however many lines; the text follows the cursor.
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(memo, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(editor->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(editor->viewport()->rect().contains(editor->cursorRect()));
     for (int i = 0; i < 120; ++i)
         TypeCharacter(memo, U'ж');
     EXPECT_EQ(static_cast<QPlainTextEdit*>(memo)->toPlainText().size(), 100);

@@ -28,6 +28,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 #include <gtest/gtest.h>
 
@@ -587,6 +590,114 @@ TEST_F(EditBox, KeepsNoHistoryOfItsOwnAfterAChange)
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form->Edit->Text().size(), 100'000u);
 }
+
+// ---- what a screen reader hears from a box ------------------------------------
+
+// A change of a box's text as assistive technologies are told of it.
+struct TextChange {
+    char kind; // '+' inserted, '-' removed, '~' replaced
+    int position;
+    QString removed;
+    QString inserted;
+    bool operator==(const TextChange&) const = default;
+    friend void PrintTo(const TextChange& c, std::ostream* os)
+    {
+        *os << c.kind << c.position << " \"" << c.removed.toStdString() << "\" \"" << c.inserted.toStdString() << '"';
+    }
+};
+
+// Listens to what Qt tells assistive technologies about one widget's text.
+class TextChangeListener
+{
+public:
+    explicit TextChangeListener(QObject* watched)
+        : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility()), wasActive_(QAccessible::isActive())
+    {
+        Watched = watched;
+        Heard.clear();
+        // Qt tells nothing unless some assistive technology is listening.
+        platform_->setActive(true);
+        previous_ = QAccessible::installUpdateHandler(Listen);
+    }
+    ~TextChangeListener()
+    {
+        QAccessible::installUpdateHandler(previous_);
+        platform_->setActive(wasActive_);
+        Watched = nullptr;
+    }
+
+    static inline QObject* Watched = nullptr;
+    static inline std::vector<TextChange> Heard;
+
+private:
+    static void Listen(QAccessibleEvent* event)
+    {
+        if (event->object() != Watched)
+            return;
+        if (event->type() == QAccessible::TextInserted) {
+            const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+            Heard.push_back({'+', inserted->changePosition(), {}, inserted->textInserted()});
+        } else if (event->type() == QAccessible::TextRemoved) {
+            const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+            Heard.push_back({'-', removed->changePosition(), removed->textRemoved(), {}});
+        } else if (event->type() == QAccessible::TextUpdated) {
+            const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+            Heard.push_back({'~', updated->changePosition(), updated->textRemoved(), updated->textInserted()});
+        }
+    }
+
+    QPlatformAccessibility* platform_;
+    bool wasActive_;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+struct HeardCase {
+    const char* name;
+    const char* text;   // the box's text, written by the program
+    int selectionStart; // the cursor, where the selection is empty
+    int selectionLength;
+    const char* before; // typed first, unheard
+    std::function<void(QLineEdit*)> action;
+    std::vector<TextChange> heard;
+    friend void PrintTo(const HeardCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HeardChanges : public EditBox, public testing::WithParamInterface<HeardCase>
+{
+};
+
+// A key tells of what it changed and of nothing more; undo may tell of the
+// whole text, since it changes the text as a whole.
+TEST_P(HeardChanges, AreWhatTheUserChanged)
+{
+    form->Edit->SetText(GetParam().text);
+    edit()->setSelection(GetParam().selectionStart, GetParam().selectionLength);
+    if (GetParam().selectionLength == 0)
+        edit()->setCursorPosition(GetParam().selectionStart);
+    Type(GetParam().before);
+    QApplication::processEvents();
+    QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
+    const TextChangeListener listener(edit());
+    GetParam().action(edit());
+    QApplication::processEvents();
+    EXPECT_EQ(TextChangeListener::Heard, GetParam().heard);
+}
+
+const auto Press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return [=](QLineEdit* box) { QTest::keyClick(box, key, modifiers); };
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, HeardChanges,
+    testing::Values(
+        HeardCase{"Typing", "6", 1, 0, "", Press(Qt::Key_A), {{'+', 1, "", "a"}}},
+        HeardCase{"TypingOnARun", "6", 1, 0, "ab", Press(Qt::Key_C), {{'+', 3, "", "c"}}},
+        HeardCase{"Backspace", "6ab", 3, 0, "", Press(Qt::Key_Backspace), {{'-', 2, "b", ""}}},
+        HeardCase{"Delete", "6ab", 0, 0, "", Press(Qt::Key_Delete), {{'-', 0, "6", ""}}},
+        HeardCase{"PasteAtTheCursor", "6", 1, 0, "", Press(Qt::Key_V, Qt::ControlModifier), {{'+', 1, "", "XY"}}},
+        HeardCase{"PasteOverASelection", "6ab", 1, 1, "", Press(Qt::Key_V, Qt::ControlModifier), {{'~', 1, "a", "XY"}}},
+        HeardCase{"Undo", "6", 1, 0, "ab", Press(Qt::Key_Z, Qt::ControlModifier), {{'~', 0, "6ab", "6"}}}),
+    [](const testing::TestParamInfo<HeardCase>& info) { return info.param.name; });
 
 // A single line much longer than this takes Qt seconds to lay out and draw.
 TEST_F(EditBox, TakesAtMostTwoHundredThousandCharactersFromTheUser)

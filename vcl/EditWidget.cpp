@@ -3,6 +3,7 @@
 
 #include "TextLines.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -31,31 +32,37 @@ void EditWidget::setProgramText(const QString& text)
     if (limit != maxLength())
         setMaxLength(limit);
     setText(text);
-    otherText_.clear();
-    hasOtherText_ = false;
-    undone_ = false;
-    typedRunEnd_ = -1;
+    undo_.Forget();
 }
 
-void EditWidget::undoLastChange()
+void EditWidget::show(const std::optional<OneLevelUndo<QString>::Shown>& shown)
 {
-    typedRunEnd_ = -1;
-    if (!hasOtherText_)
+    if (!shown)
         return;
-    swapWithOtherText();
-    undone_ = !undone_;
+    setText(shown->text);
+    setCursorPosition(shown->cursor);
 }
 
-void EditWidget::redoLastChange()
+namespace {
+
+// While it lives, Qt tells assistive technologies nothing: for changes that
+// leave the box as it was, or that are told of in one piece afterwards.
+class Unheard
 {
-    typedRunEnd_ = -1;
-    if (!hasOtherText_ || !undone_)
-        return;
-    swapWithOtherText();
-    undone_ = false;
-}
+public:
+    Unheard() : previous_(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
+    ~Unheard() { QAccessible::installUpdateHandler(previous_); }
+    Unheard(const Unheard&) = delete;
+    Unheard& operator=(const Unheard&) = delete;
 
-// Pasting goes round Qt's editing, which would note every character for its own undo.
+private:
+    QAccessible::UpdateHandler previous_;
+};
+
+} // namespace
+
+// Pasting goes round Qt's editing, which would note every character for its
+// own undo, and tells of the paste as one change.
 void EditWidget::insertAsUser(QString inserted)
 {
     inserted = FirstLineOf(inserted);
@@ -70,18 +77,31 @@ void EditWidget::insertAsUser(QString inserted)
     if (inserted.isEmpty() && start == end)
         return;
     recordUserChange(before);
-    setText(before.left(start) + inserted + before.mid(end));
-    setCursorPosition(start + static_cast<int>(inserted.size()));
+    {
+        const Unheard quietly;
+        setText(before.left(start) + inserted + before.mid(end));
+        setCursorPosition(start + static_cast<int>(inserted.size()));
+    }
+    if (!QAccessible::isActive())
+        return;
+    const QString removed = before.mid(start, end - start);
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent change(this, start, inserted);
+        QAccessible::updateAccessibility(&change);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent change(this, start, removed);
+        QAccessible::updateAccessibility(&change);
+    } else {
+        QAccessibleTextUpdateEvent change(this, start, removed, inserted);
+        QAccessible::updateAccessibility(&change);
+    }
+    QAccessibleTextCursorEvent moved(this, cursorPosition());
+    QAccessible::updateAccessibility(&moved);
 }
 
 void EditWidget::recordUserChange(const QString& before)
 {
-    if (!continuesTyping_) {
-        otherText_ = before;
-        typedRunEnd_ = -1;
-    }
-    hasOtherText_ = true;
-    undone_ = false;
+    undo_.RecordChange(before, continuesTyping_);
     scheduleForgetQtHistory();
 }
 
@@ -93,20 +113,15 @@ void EditWidget::scheduleForgetQtHistory()
     QTimer::singleShot(0, this, [this] { forgetQtHistory(); });
 }
 
-void EditWidget::swapWithOtherText()
-{
-    const QString current = text();
-    setText(otherText_);
-    otherText_ = current;
-}
-
 // Setting the same text empties Qt's history and changes nothing else but the
-// cursor and selection, which are put back. Not while an input method composes.
+// cursor and selection, which are put back: nothing to tell anyone. Not while
+// an input method composes.
 void EditWidget::forgetQtHistory()
 {
     forgetPending_ = false;
     if (composing_ || !isUndoAvailable())
         return;
+    const Unheard quietly;
     const int cursor = cursorPosition();
     const int start = selectionStart();
     const int length = selectionLength();
@@ -122,12 +137,12 @@ void EditWidget::forgetQtHistory()
 void EditWidget::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Undo)) {
-        undoLastChange();
+        show(undo_.Undo(text()));
         event->accept();
         return;
     }
     if (event->matches(QKeySequence::Redo)) {
-        redoLastChange();
+        show(undo_.Redo(text()));
         event->accept();
         return;
     }
@@ -152,12 +167,12 @@ void EditWidget::keyPressEvent(QKeyEvent* event)
 // Characters typed one after another at the cursor make one change to undo.
 void EditWidget::asTyping(bool types, const std::function<void()>& edit)
 {
-    continuesTyping_ = types && !hasSelectedText() && cursorPosition() == typedRunEnd_;
+    continuesTyping_ = types && undo_.ContinuesTyping(cursorPosition(), hasSelectedText());
     const QString before = text();
     edit();
     continuesTyping_ = false;
     if (types && text() != before)
-        typedRunEnd_ = cursorPosition();
+        undo_.TypedUpTo(cursorPosition());
 }
 
 void EditWidget::inputMethodEvent(QInputMethodEvent* event)
@@ -212,7 +227,9 @@ void EditWidget::mouseReleaseEvent(QMouseEvent* event)
 namespace {
 
 // Takes an action of Qt's menu off the box's slot; false when it was not connected to it.
-// Qt connects them by the slot's name in some versions and by member in others.
+// Qt 6.4 connects the menu's Undo, Redo and Paste to the box by the slots'
+// names (SLOT(undo()) and so on), which a disconnection by member does not
+// find; a version that connects them by member is met by the first try.
 template <class Slot> bool TakeOff(QAction* action, QLineEdit* edit, Slot slot, const char* slotName)
 {
     return QObject::disconnect(action, &QAction::triggered, edit, slot) ||
@@ -227,11 +244,11 @@ void EditWidget::contextMenuEvent(QContextMenuEvent* event)
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
     for (QAction* action : menu->actions()) {
         if (TakeOff(action, this, &QLineEdit::undo, SLOT(undo()))) {
-            connect(action, &QAction::triggered, this, [this] { undoLastChange(); });
-            action->setEnabled(hasOtherText_);
+            connect(action, &QAction::triggered, this, [this] { show(undo_.Undo(text())); });
+            action->setEnabled(undo_.CanUndo());
         } else if (TakeOff(action, this, &QLineEdit::redo, SLOT(redo()))) {
-            connect(action, &QAction::triggered, this, [this] { redoLastChange(); });
-            action->setEnabled(hasOtherText_ && undone_);
+            connect(action, &QAction::triggered, this, [this] { show(undo_.Redo(text())); });
+            action->setEnabled(undo_.CanRedo());
         } else if (TakeOff(action, this, &QLineEdit::paste, SLOT(paste()))) {
             connect(action, &QAction::triggered, this,
                     [this] { insertAsUser(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });

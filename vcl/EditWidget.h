@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "OneLevelUndo.h"
+
 #include <QLineEdit>
+#include <QString>
 
 #include <functional>
 
@@ -12,7 +15,8 @@
 //   change (a run of typing counts as one), and undoing again redoes it.
 //   The program's writes empty it.
 // Qt's own unbounded history is emptied after every change, so a box holds
-// at most two texts however long the session. The user may put at most
+// at most two texts however long the session; nothing the user sees changes
+// then, and assistive technologies are told nothing of it. The user may put at most
 // UserTextLimit characters into a box: a single line much longer than that
 // takes Qt seconds to lay out and to draw, and so would freeze the window;
 // what goes past it is left out, with a beep.
@@ -34,21 +38,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void undoLastChange();
-    void redoLastChange();
+    void show(const std::optional<OneLevelUndo<QString>::Shown>& shown);
     void asTyping(bool types, const std::function<void()>& edit);
     void insertAsUser(QString inserted);
     void recordUserChange(const QString& before);
-    void swapWithOtherText();
     void scheduleForgetQtHistory();
     void forgetQtHistory();
 
+    OneLevelUndo<QString> undo_;
     QString shownText_; // the text as of the last change, before the user's next one
-    QString otherText_; // what undo brings back
-    bool hasOtherText_ = false;
-    bool undone_ = false;
     bool composing_ = false;
     bool continuesTyping_ = false; // the change being made extends the last run of typing
-    int typedRunEnd_ = -1;         // where that run ended, -1 when the last change was no typing
     bool forgetPending_ = false;
 };

@@ -66,6 +66,8 @@ void TMemo::AddLine(const String& text)
 void TMemo::ReadOptions(const TControlOptions& options)
 {
     Editor_->setMaxLength(options.MaxLength);
+    // The design names no vertical scroll bar: the text scrolls with the cursor alone.
+    Editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (options.HorizontalScroll) {
         Editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
         Editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
