@@ -21,7 +21,6 @@ protected:
     {
         // A text cursor that does not blink is in the same state in every picture.
         QApplication::setCursorFlashTime(0);
-        Recognition = RecognitionState{};
         form = std::make_unique<TForm1>(Application);
         form->AfterConstruction();
         form->Show();

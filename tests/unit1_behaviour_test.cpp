@@ -133,8 +133,8 @@ TEST_F(MainWindow, ObjectCountThatIsNoIntegerClearsNothing)
     EXPECT_EQ(watcher.seen()->text, "''три'' is not a valid integer value.");
     EXPECT_FALSE(form->Button4->Enabled());
     EXPECT_EQ(form->Label6->Caption(), "0 1 0 0 0 0 ");
-    EXPECT_EQ(Entry(Recognition.features, 2), 1);
-    EXPECT_EQ(Cell(Recognition.table, 4, 2), 1);
+    EXPECT_EQ(Entry(form->Model().features, 2), 1);
+    EXPECT_EQ(Cell(form->Model().table, 4, 2), 1);
 }
 
 TEST_F(MainWindow, TickingAFeatureWritesItsNameAndShowsTheSpacedVector)

@@ -187,9 +187,9 @@ TEST_F(RandomSession, InvariantsHoldAfterEveryAction)
         EXPECT_TRUE(IsVectorText(form->Label6->Caption())) << form->Label6->Caption();
         for (std::int32_t row = 1; row <= ObjectRows; ++row)
             for (std::int32_t column = 1; column <= MaxFeatures; ++column)
-                ASSERT_EQ(Cell(Recognition.table, row, column), 0);
+                ASSERT_EQ(Cell(form->Model().table, row, column), 0);
         for (std::int32_t k = 1; k <= MaxFeatures; ++k)
-            ASSERT_TRUE(Entry(Recognition.features, k) == 0 || Entry(Recognition.features, k) == 1);
+            ASSERT_TRUE(Entry(form->Model().features, k) == 0 || Entry(form->Model().features, k) == 1);
         peakHeap = std::max(peakHeap, HeapInUse());
         if (HasFailure())
             break;

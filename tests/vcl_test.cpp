@@ -62,7 +62,7 @@ TEST_P(StrToIntTest, ReturnsTheIntegerOrRaisesTheConversionError)
         StrToInt(c.text);
         FAIL() << "accepted";
     } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message, "''" + String(c.text) + "'' is not a valid integer value");
+        EXPECT_EQ(e.Message(), "''" + String(c.text) + "'' is not a valid integer value");
     }
 }
 
@@ -174,7 +174,7 @@ TEST_P(QuotedTextTest, CannotGarbleTheMessage)
         StrToInt(GetParam().quoted);
         FAIL() << "converted";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(error.Message, "''" + GetParam().quoted + "'' is not a valid integer value");
+        EXPECT_EQ(error.Message(), "''" + GetParam().quoted + "'' is not a valid integer value");
         EXPECT_EQ(ErrorBoxText(error), "''" + GetParam().shown + "'' is not a valid integer value.");
     }
 }
@@ -904,7 +904,7 @@ TEST_P(FormDesignReading, BuildsTheFormOrNamesWhatDoesNotMatch)
         EXPECT_NE(form.Button, nullptr);
         EXPECT_NE(form.Caption, nullptr);
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message, expected);
+        EXPECT_EQ(e.Message(), expected);
     }
 }
 

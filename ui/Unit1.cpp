@@ -4,7 +4,6 @@
 #include "Unit1Design.h"
 
 TForm1* Form1 = nullptr;
-RecognitionState Recognition;
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner)
 {

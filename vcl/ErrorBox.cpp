@@ -70,7 +70,7 @@ bool IsRightToLeft(char32_t c)
 // A quoted text as the box shows it. Text that runs from right to left is
 // isolated, so that it cannot move the words around it; a long run without
 // spaces may break its line every few dozen characters.
-QString Quoted(std::string_view utf8)
+std::u32string Quoted(std::string_view utf8)
 {
     std::u32string shown;
     bool rightToLeft = false;
@@ -86,24 +86,26 @@ QString Quoted(std::string_view utf8)
     }
     if (rightToLeft)
         shown = FirstStrongIsolate + shown + PopDirectionalIsolate;
-    return QString::fromStdU32String(shown);
+    return shown;
 }
 
 } // namespace
 
 QString ErrorBoxText(const Exception& error)
 {
-    QString text = QString::fromStdString(error.Message);
-    if (!error.Format.empty()) {
-        std::vector<String> quoted;
-        for (const String& argument : error.Arguments)
-            quoted.push_back(Quoted(argument).toStdString());
-        text = QString::fromStdString(Format(error.Format, quoted));
+    std::u32string text;
+    if (error.MessageFormat().empty()) {
+        text = QString::fromStdString(error.Message()).toStdU32String();
+    } else {
+        std::vector<std::u32string> quoted;
+        for (const String& argument : error.Arguments())
+            quoted.push_back(Quoted(argument));
+        text = Format(QString::fromStdString(error.MessageFormat()).toStdU32String(), quoted);
     }
     // Past "." in the character table: any character beyond ASCII ends in such a byte.
-    if (!error.Message.empty() && static_cast<unsigned char>(error.Message.back()) > '.')
-        text += u'.';
-    return text;
+    if (!error.Message().empty() && static_cast<unsigned char>(error.Message().back()) > '.')
+        text += U'.';
+    return QString::fromStdU32String(text);
 }
 
 void ShowErrorBox(QWidget* parent, const String& title, const Exception& error)

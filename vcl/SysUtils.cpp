@@ -1,21 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "SysUtils.h"
 
-String Format(const String& format, const std::vector<String>& arguments)
-{
-    String message;
-    std::size_t argument = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format.compare(i, 2, "%s") == 0 && argument < arguments.size()) {
-            message += arguments[argument++];
-            ++i;
-        } else {
-            message += format[i];
-        }
-    }
-    return message;
-}
-
 namespace {
 
 [[noreturn]] void RaiseInvalidInteger(std::string_view text)
@@ -51,7 +36,7 @@ int TakeBasePrefix(std::string_view& text)
 } // namespace
 
 Exception::Exception(String format, std::vector<String> arguments)
-    : Message(::Format(format, arguments)), Format(std::move(format)), Arguments(std::move(arguments))
+    : Message_(Format(format, arguments)), MessageFormat_(std::move(format)), Arguments_(std::move(arguments))
 {
 }
 

@@ -22,7 +22,7 @@ void Check(const std::string& text)
         if (!expected || *expected != value)
             std::abort();
     } catch (const EConvertError& error) {
-        if (expected || error.Message != "''" + text + "'' is not a valid integer value")
+        if (expected || error.Message() != "''" + text + "'' is not a valid integer value")
             std::abort();
     }
 }
