@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "MainWindowFixture.h"
-#include "ModalWatcher.h"
+#include "tests/support/MainWindowFixture.h"
+#include "tests/support/ModalWatcher.h"
 
 #include <QCheckBox>
 #include <QClipboard>

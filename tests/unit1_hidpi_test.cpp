@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Runs on an offscreen screen of 144 pixels per inch.
-#include "GoldenImage.h"
-#include "MainWindowFixture.h"
+#include "tests/support/GoldenImage.h"
+#include "tests/support/MainWindowFixture.h"
 
 #include <QFontInfo>
 #include <QScreen>

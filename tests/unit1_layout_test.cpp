@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "GoldenImage.h"
-#include "MainWindowFixture.h"
+#include "tests/support/GoldenImage.h"
+#include "tests/support/MainWindowFixture.h"
 #include "ui/Unit1Design.h"
 
 #include <QAbstractButton>

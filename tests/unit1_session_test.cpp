@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Thousands of random user actions on the main window, from a printed seed,
 // with the window's invariants checked after each one.
-#include "MainWindowFixture.h"
-#include "ModalWatcher.h"
 #include "tests/support/ExpectedInteger.h"
+#include "tests/support/MainWindowFixture.h"
 #include "tests/support/MemoryUse.h"
+#include "tests/support/ModalWatcher.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "vcl/FormDesign.h"
+#include "vcl/rtl/FormDesign.h"
 
 // The main window as designed: its properties and its 47 controls in creation order.
 extern const TFormDesign Form1Design;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "OneLevelUndo.h"
+#include "rtl/OneLevelUndo.h"
 
 #include <QLineEdit>
 #include <QString>

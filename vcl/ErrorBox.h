@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "SysUtils.h"
+#include "rtl/SysUtils.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Classes.h"
+#include "rtl/Classes.h"
 
 #include <functional>
 #include <memory>

@@ -2,8 +2,8 @@
 // A visible control: a component with a widget, a place on its form and a font.
 #pragma once
 
-#include "Classes.h"
-#include "FormDesign.h"
+#include "rtl/Classes.h"
+#include "rtl/FormDesign.h"
 
 class QWidget;
 

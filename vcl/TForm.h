@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Classes.h"
-#include "FormDesign.h"
+#include "rtl/Classes.h"
+#include "rtl/FormDesign.h"
 
 #include <memory>
 #include <string_view>

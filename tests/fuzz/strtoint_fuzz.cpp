@@ -3,7 +3,7 @@
 // into the UTF-8 that the edit boxes hand over. It must return the integer
 // the text spells or raise the conversion error with the exact message.
 #include "tests/support/ExpectedInteger.h"
-#include "vcl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The undo of a single-line box, on a box simulated in plain text: the
 // platform's one level, driven by scripts of the user's steps.
-#include "vcl/OneLevelUndo.h"
+#include "vcl/rtl/OneLevelUndo.h"
 
 #include <gtest/gtest.h>
 
