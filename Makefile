@@ -41,7 +41,7 @@ build-fuzz: deps-test
 	cmake --build --preset fuzz -j $(JOBS)
 
 run: build-program
-	@build/app/recognizer
+	@build-program/app/recognizer
 
 test: format-check test-plain test-fuzz test-sanitize package-check
 
@@ -83,7 +83,7 @@ golden: build
 	@git status --short tests/golden
 
 install: build-program
-	cmake --install build --prefix $(PREFIX)
+	cmake --install build-program --prefix $(PREFIX)
 
 # build-package/recognizer_<version>_amd64.deb and its debug symbols
 package: deps-test
@@ -94,4 +94,4 @@ package-check: deps-test
 	@scripts/package-check.sh
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-package
+	rm -rf build build-program build-sanitize build-fuzz build-package

@@ -15,8 +15,6 @@ using MainWindowAt144 = MainWindowFixture;
 TEST_F(MainWindowAt144, FontsScaleByTheSettingsThenEverythingByTheTextHeights)
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 144);
-    if (QFontInfo(form->Widget()->font()).family() != QStringLiteral("Tahoma"))
-        GTEST_SKIP() << "the text heights are those of Tahoma from the fonts-wine package, which is not in use";
     // Only our scaling applies: Qt's own would double it.
     EXPECT_EQ(form->Widget()->devicePixelRatio(), 1.0);
 
@@ -36,8 +34,6 @@ TEST_F(MainWindowAt144, FontsScaleByTheSettingsThenEverythingByTheTextHeights)
 
 TEST_F(MainWindowAt144, PictureAtStart)
 {
-    if (QFontInfo(form->Widget()->font()).family() != QStringLiteral("Tahoma"))
-        GTEST_SKIP() << "the picture is drawn in Tahoma from the fonts-wine package, which is not in use";
     EXPECT_TRUE(MatchesGolden(form->Widget()->grab().toImage(), QStringLiteral("form1-start-144dpi")));
 }
 

@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
-#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -192,8 +191,6 @@ TEST_F(MainWindowLayout, StartTextsAsTheUserSeesThem)
 // this font engine spaces the letters a little differently.
 TEST_F(MainWindowLayout, AutoSizedLabelsComeCloseToTheirDesignedSizes)
 {
-    if (QFontInfo(form->Widget()->font()).family() != QStringLiteral("Tahoma"))
-        GTEST_SKIP() << "the designed sizes are those of Tahoma from the fonts-wine package, which is not in use";
     for (const TControlDesign& row : Form1Design.Controls) {
         if (row.Kind != TControlKind::Label)
             continue;

@@ -3,20 +3,11 @@
 #include "tests/support/GoldenImage.h"
 #include "tests/support/MainWindowFixture.h"
 
-#include <QFontInfo>
-
 namespace {
 
 class MainWindowPicture : public MainWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        if (QFontInfo(form->Widget()->font()).family() != QStringLiteral("Tahoma"))
-            GTEST_SKIP() << "the pictures are drawn in Tahoma from the fonts-wine package, which is not in use";
-    }
-
     QImage Picture() const { return form->Widget()->grab().toImage(); }
 };
 

@@ -15,16 +15,6 @@
 
 namespace {
 
-QStringList WineFontDirectories()
-{
-    QStringList directories;
-#ifdef WINE_FONT_DIR
-    directories << QStringLiteral(WINE_FONT_DIR);
-#endif
-    directories << QStringLiteral("/usr/share/wine/fonts");
-    return directories;
-}
-
 // Wine's bold Tahoma has the bold advances but outlines of regular weight; its bold look lives
 // only in bitmaps for small sizes, which anti-aliased text never uses. Declared a little lighter
 // than bold and without the bold style bits, the face is emboldened by the font engine when bold
@@ -75,21 +65,17 @@ QByteArray BoldFaceToEmbolden(const QString& path)
     return QByteArray::fromRawData(static_cast<const char*>(mapped), static_cast<qsizetype>(status.st_size));
 }
 
-// Loads the regular and bold faces; returns the family they register, or an empty text.
+// Loads the regular and bold faces from Debian's fonts-wine, which the
+// program requires; returns the family they register, or an empty text.
 QString LoadWineTahoma()
 {
-    for (const QString& directory : WineFontDirectories()) {
-        const int id = QFontDatabase::addApplicationFont(directory + QStringLiteral("/tahoma.ttf"));
-        if (id < 0)
-            continue;
-        const QByteArray bold = BoldFaceToEmbolden(directory + QStringLiteral("/tahomabd.ttf"));
-        if (!bold.isEmpty())
-            QFontDatabase::addApplicationFontFromData(bold);
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty())
-            return families.first();
-    }
-    return {};
+    const QString directory = QStringLiteral(WINE_FONT_DIR);
+    const int id = QFontDatabase::addApplicationFont(directory + QStringLiteral("/tahoma.ttf"));
+    const QByteArray bold = BoldFaceToEmbolden(directory + QStringLiteral("/tahomabd.ttf"));
+    if (id < 0 || bold.isEmpty() || QFontDatabase::addApplicationFontFromData(bold) < 0)
+        return {};
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.first();
 }
 
 } // namespace
@@ -100,6 +86,7 @@ QString FontFamilyFor(const String& designName)
     if (name.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) != 0)
         return name;
     static const QString tahoma = LoadWineTahoma();
-    // Without the file, fontconfig finds an installed Tahoma or substitutes the system sans face.
-    return tahoma.isEmpty() ? name : tahoma;
+    if (tahoma.isEmpty())
+        throw Exception("Tahoma could not be loaded from " WINE_FONT_DIR "; the package fonts-wine provides it");
+    return tahoma;
 }

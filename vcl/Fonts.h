@@ -5,6 +5,7 @@
 
 #include <QString>
 
-// The family to ask Qt for when a design names a font. Tahoma comes from the
-// Wine font package where it is installed, outside fontconfig's paths.
+// The family to ask Qt for when a design names a font. Tahoma comes from
+// Debian's fonts-wine, outside fontconfig's paths, and is required: without
+// it this raises an Exception.
 QString FontFamilyFor(const String& designName);
