@@ -9,6 +9,15 @@
 #include "vcl/TLabel.h"
 #include "vcl/TMemo.h"
 
+// The controls, in the design's order, fall into groups:
+// - counts: Edit1 (features) and Edit9 (objects), read by Button1;
+// - features: names in Edit2 to Edit7, each beside its CheckBox1 to CheckBox6,
+//   whose marks fill the lines of Memo1; Label6 shows the trained vector;
+// - objects: Edit8 names the one being trained; Edit10 to Edit12 are never read;
+// - answers: Edit13, Edit14, Edit15 to Edit18 for features 1 to 6, under the
+//   feature names Label8 to Label13 (Edit14 was added last, hence its place);
+// - scores: Edit19 the score line, Edit20 their maximum, Edit21 the result;
+// - the other labels are headings.
 class TForm1 : public TForm
 {
 public: // filled from the design
