@@ -182,6 +182,10 @@ QByteArray DisplayTried(const QByteArray& serverSaid)
 
 // While the window system starts, its messages are held back: when it cannot
 // open a display it would say so at length and then abort.
+// The program does not try again. An X server closes a connection before
+// answering it only while it resets, which it does when its last client has
+// left: on a desktop, when the session ends. The line names that case, so
+// that whoever starts the program on a bare server can start it again.
 void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type != QtFatalMsg) {
