@@ -272,27 +272,30 @@ void LoadQtTranslation(QApplication& application)
         QCoreApplication::installTranslator(translator);
 }
 
-// The sizes are in the resources under MAINICON, each as its width and
-// height (32-bit numbers) and then its rows of premultiplied ARGB32 pixels:
-// decoded when the program was built, so that starting it decodes nothing.
+// The sizes are in the resources under MAINICON, stored uncompressed, each as
+// its width and height (32-bit numbers) and then its rows of premultiplied
+// ARGB32 pixels: decoded when the program was built, so that starting it
+// decodes nothing.
 void LoadProgramIcon()
 {
     QIcon icon;
     const QDir sizes(QStringLiteral(":/MAINICON"));
     for (const QString& name : sizes.entryList(QDir::Files)) {
-        const QByteArray pixels = QResource(sizes.filePath(name)).uncompressedData();
+        const QResource resource(sizes.filePath(name));
+        if (resource.compressionAlgorithm() != QResource::NoCompression || !resource.data())
+            continue;
         std::uint32_t width = 0;
         std::uint32_t height = 0;
-        constexpr qsizetype header = sizeof width + sizeof height;
-        if (pixels.size() < header)
+        constexpr qint64 header = sizeof width + sizeof height;
+        if (resource.size() < header)
             continue;
-        std::memcpy(&width, pixels.constData(), sizeof width);
-        std::memcpy(&height, pixels.constData() + sizeof width, sizeof height);
-        if (width == 0 || width > 1024 || height == 0 || height > 1024 ||
-            pixels.size() != header + static_cast<qsizetype>(width) * height * 4)
+        std::memcpy(&width, resource.data(), sizeof width);
+        std::memcpy(&height, resource.data() + sizeof width, sizeof height);
+        const qint64 bytes = static_cast<qint64>(width) * height * 4;
+        if (width == 0 || width > 1024 || height == 0 || height > 1024 || resource.size() != header + bytes)
             continue;
         QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
-        std::memcpy(image.bits(), pixels.constData() + header, static_cast<std::size_t>(pixels.size() - header));
+        std::memcpy(image.bits(), resource.data() + header, static_cast<std::size_t>(bytes));
         icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     if (!icon.isNull())
