@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -201,7 +202,7 @@ std::optional<double> InstructionsToFirstPaint(Display* display, int damageEvent
     if (pid > 0)
         Reap(pid, 60);
     XSync(display, True);
-    std::system(("rm -rf " + std::string(folder)).c_str());
+    std::filesystem::remove_all(folder);
     return instructions;
 }
 

@@ -125,8 +125,8 @@ QByteArray AsClause(const QByteArray& said)
 // what went wrong.
 QByteArray WhyTheX11DisplayFailed(const QByteArray& display, const QByteArray& serverSaid)
 {
-    if (!AsClause(serverSaid).isEmpty())
-        return AsClause(serverSaid);
+    if (const QByteArray said = AsClause(serverSaid); !said.isEmpty())
+        return said;
     const auto connect = FromXcb<decltype(xcb_connect)>("xcb_connect");
     const auto hasError = FromXcb<decltype(xcb_connection_has_error)>("xcb_connection_has_error");
     const auto disconnect = FromXcb<decltype(xcb_disconnect)>("xcb_disconnect");
@@ -143,6 +143,8 @@ QByteArray WhyTheX11DisplayFailed(const QByteArray& display, const QByteArray& s
     if (!said.isEmpty())
         return said;
     switch (error) {
+    case 0: // this time it answered
+        return "it closed the connection before answering";
     case XCB_CONN_CLOSED_PARSE_ERR:
         return "that is not a display name";
     case XCB_CONN_CLOSED_INVALID_SCREEN:
@@ -150,7 +152,7 @@ QByteArray WhyTheX11DisplayFailed(const QByteArray& display, const QByteArray& s
     case XCB_CONN_ERROR:
         break;
     default:
-        return "it closed the connection before answering";
+        return "the connection failed";
     }
     switch (connectError) {
     case ECONNREFUSED:
