@@ -2,8 +2,8 @@
 // Response of the main window: the time from a click's press event on a
 // button to the end of the repaint that its handler causes, measured in
 // process on Qt's offscreen platform.
+#include "QtNative.h"
 #include "ui/Unit1.h"
-#include "vcl/EditWidget.h"
 #include "vcl/TApplication.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ std::vector<double> MeasureClicks(TButton* button, const std::function<void(int)
         vary(i);
         QApplication::processEvents();
         const Clock::time_point start = Clock::now();
-        QTest::mouseClick(button->Widget(), Qt::LeftButton);
+        QTest::mouseClick(WidgetOf(*button), Qt::LeftButton);
         QApplication::processEvents();
         microseconds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
@@ -49,7 +49,7 @@ void Report(const char* what, const std::vector<double>& sorted)
 // text as long as a user can put into the box.
 std::vector<double> MeasureErrorBox(int runs)
 {
-    Form1->Edit1->SetText(String(EditWidget::UserTextLimit, 'w'));
+    Form1->Edit1->SetText(String(TEdit::UserTextLimit, 'w'));
     std::vector<double> milliseconds;
     Clock::time_point start;
     QTimer watcher;
@@ -65,7 +65,7 @@ std::vector<double> MeasureErrorBox(int runs)
     for (int i = 0; i < runs; ++i) {
         QApplication::processEvents();
         start = Clock::now();
-        QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton);
+        QTest::mouseClick(WidgetOf(*Form1->Button1), Qt::LeftButton);
     }
     std::sort(milliseconds.begin(), milliseconds.end());
     return milliseconds;
@@ -80,11 +80,11 @@ int main(int argc, char* argv[])
     Application->Initialize(argc, argv);
     Application->CreateForm(Form1);
     Form1->Show();
-    if (!QTest::qWaitForWindowExposed(Form1->Widget()))
+    if (!QTest::qWaitForWindowExposed(WindowOf(*Form1)))
         return 1;
 
     const int clicks = 2000;
-    Form1->CheckBox1->Widget()->setFocus();
+    WidgetOf(*Form1->CheckBox1)->setFocus();
     const auto training = MeasureClicks(
         Form1->Button2, [](int i) { Form1->Edit2->SetText(i % 2 ? "Крылья" : "Перья"); }, clicks);
     const auto expertise = MeasureClicks(

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "QtNative.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/ModalWatcher.h"
 
@@ -54,20 +55,11 @@ std::vector<QString> ShownOutsideLabel6AndButton4(const TForm1& form)
         const TControl* control = form.Controls(i);
         if (control == form.Label6)
             continue;
-        QWidget* widget = control->Widget();
-        QString text = QString::fromStdString(control->Name()) + u'=';
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            text += label->text();
-        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            text += edit->text();
-        else if (auto* box = qobject_cast<QCheckBox*>(widget))
-            text += box->text() + (box->isChecked() ? u'+' : u'-');
-        else if (auto* button = qobject_cast<QPushButton*>(widget))
-            text += button->text();
-        else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
-            text += memo->toPlainText();
+        QString text = QString::fromStdString(control->Name() + '=' + Driver::Shown(*control));
+        if (auto* box = dynamic_cast<const TCheckBox*>(control))
+            text += Driver::ShownChecked(*box) ? u'+' : u'-';
         if (control != form.Button4)
-            text += control->Enabled() ? u'!' : u'_';
+            text += Driver::ShownEnabled(*control) ? u'!' : u'_';
         shown.push_back(text);
     }
     return shown;
@@ -133,8 +125,8 @@ TEST_F(MainWindow, ObjectCountThatIsNoIntegerClearsNothing)
     EXPECT_EQ(watcher.seen()->text, "''три'' is not a valid integer value.");
     EXPECT_FALSE(form->Button4->Enabled());
     EXPECT_EQ(form->Label6->Caption(), "0 1 0 0 0 0 ");
-    EXPECT_EQ(Entry(form->Model().features, 2), 1);
-    EXPECT_EQ(Cell(form->Model().table, 4, 2), 1);
+    EXPECT_EQ(Entry(Recognition.features, 2), 1);
+    EXPECT_EQ(Cell(Recognition.table, 4, 2), 1);
 }
 
 TEST_F(MainWindow, TickingAFeatureWritesItsNameAndShowsTheSpacedVector)
@@ -165,7 +157,7 @@ TEST_F(MainWindow, EachCheckBoxMarksItsOwnFeature)
 struct KeyCase {
     const char* name;
     std::function<TControl*(TForm1&)> focused;
-    Qt::Key key;
+    Driver::Key key;
     std::function<void(TForm1&)> check;
     friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -179,10 +171,10 @@ class KeyboardTest : public MainWindowFixture, public testing::WithParamInterfac
 TEST_P(KeyboardTest, KeyOnTheFocusedControlRunsItsHandler)
 {
     Click(form->Button2);
-    QWidget* widget = GetParam().focused(*form)->Widget();
-    widget->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), widget);
-    QTest::keyClick(widget, GetParam().key);
+    const TControl* focused = GetParam().focused(*form);
+    Driver::Focus(*focused);
+    ASSERT_EQ(Driver::FocusedControl(), focused->Name());
+    Driver::Press(GetParam().key);
     GetParam().check(*form);
 }
 
@@ -232,21 +224,22 @@ TControl* Edit1(TForm1& form)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyboardTest,
-                         testing::Values(KeyCase{"SpaceOnCheckBox4", CheckBox4, Qt::Key_Space, FourthFeatureMarked},
-                                         KeyCase{"SpaceOnButton1", Button1, Qt::Key_Space, Confirmed},
-                                         KeyCase{"ReturnOnButton1", Button1, Qt::Key_Return, Confirmed},
-                                         KeyCase{"EnterOnButton1", Button1, Qt::Key_Enter, Confirmed},
-                                         KeyCase{"ReturnOnButton4", Button4, Qt::Key_Return, Examined},
-                                         KeyCase{"EnterOnButton4", Button4, Qt::Key_Enter, Examined},
-                                         KeyCase{"ReturnInEdit1", Edit1, Qt::Key_Return, NothingPressed},
-                                         KeyCase{"EnterInEdit1", Edit1, Qt::Key_Enter, NothingPressed},
-                                         KeyCase{"ReturnOnCheckBox4", CheckBox4, Qt::Key_Return, NothingPressed}),
+                         testing::Values(KeyCase{"SpaceOnCheckBox4", CheckBox4, Driver::Key::Space,
+                                                 FourthFeatureMarked},
+                                         KeyCase{"SpaceOnButton1", Button1, Driver::Key::Space, Confirmed},
+                                         KeyCase{"ReturnOnButton1", Button1, Driver::Key::Return, Confirmed},
+                                         KeyCase{"EnterOnButton1", Button1, Driver::Key::KeypadEnter, Confirmed},
+                                         KeyCase{"ReturnOnButton4", Button4, Driver::Key::Return, Examined},
+                                         KeyCase{"EnterOnButton4", Button4, Driver::Key::KeypadEnter, Examined},
+                                         KeyCase{"ReturnInEdit1", Edit1, Driver::Key::Return, NothingPressed},
+                                         KeyCase{"EnterInEdit1", Edit1, Driver::Key::KeypadEnter, NothingPressed},
+                                         KeyCase{"ReturnOnCheckBox4", CheckBox4, Driver::Key::Return, NothingPressed}),
                          [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
 TEST_F(MainWindow, ReturnOnButton2Trains)
 {
-    form->Button2->Widget()->setFocus();
-    QTest::keyClick(form->Button2->Widget(), Qt::Key_Return);
+    Driver::Focus(*form->Button2);
+    Driver::Press(Driver::Key::Return);
     EXPECT_TRUE(form->Button4->Enabled());
     EXPECT_EQ(form->Label8->Caption(), "Крылья");
 }
@@ -255,10 +248,9 @@ TEST_F(MainWindow, ReturnOnButton2Trains)
 TEST_F(MainWindow, UndoInTheMemoLeavesTheProgramsLines)
 {
     Click(form->CheckBox3);
-    QWidget* memo = form->Memo1->Widget();
     Click(form->Memo1);
     for (int i = 0; i < 12; ++i)
-        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        Driver::Press(Driver::Key::Undo);
     EXPECT_EQ(form->Memo1->Line(2), "Нос");
     EXPECT_TRUE(form->CheckBox3->Checked());
     EXPECT_EQ(form->Memo1->LineCount(), 7);
@@ -270,9 +262,9 @@ TEST_F(MainWindow, UndoInTheMemoLeavesTheProgramsLines)
 TEST_F(MainWindow, APastedLineBreakStaysOutOfTheMemoAndTheLabels)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("Нос\nХвост"));
-    form->Edit4->Widget()->setFocus();
-    QTest::keyClick(form->Edit4->Widget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(form->Edit4->Widget(), Qt::Key_V, Qt::ControlModifier);
+    Driver::Focus(*form->Edit4);
+    Driver::Press(Driver::Key::SelectAll);
+    Driver::Press(Driver::Key::Paste);
     Click(form->CheckBox3);
     EXPECT_EQ(form->Memo1->Line(2), "Нос");
     EXPECT_EQ(form->Memo1->LineCount(), 7);
@@ -283,17 +275,17 @@ TEST_F(MainWindow, APastedLineBreakStaysOutOfTheMemoAndTheLabels)
 
 TEST_F(MainWindow, MemoTakesAHundredCharactersFromTheKeyboardAndScrollsSideways)
 {
-    QWidget* memo = form->Memo1->Widget();
+    QWidget* memo = WidgetOf(*form->Memo1);
     auto* editor = static_cast<QPlainTextEdit*>(memo);
     Click(form->Memo1);
     // Only the horizontal scroll bar, however many lines; the text follows the cursor.
     for (int i = 0; i < 20; ++i)
-        QTest::keyClick(memo, Qt::Key_Return);
+        Driver::Press(Driver::Key::Return);
     QApplication::processEvents();
     EXPECT_FALSE(editor->verticalScrollBar()->isVisible());
     EXPECT_TRUE(editor->viewport()->rect().contains(editor->cursorRect()));
     for (int i = 0; i < 120; ++i)
-        TypeCharacter(memo, U'ж');
+        Driver::TypeAtCursor(*form->Memo1, "ж");
     EXPECT_EQ(static_cast<QPlainTextEdit*>(memo)->toPlainText().size(), 100);
     EXPECT_TRUE(static_cast<QPlainTextEdit*>(memo)->horizontalScrollBar()->isVisible());
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Runs on an offscreen screen of 144 pixels per inch.
+#include "QtNative.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/MainWindowFixture.h"
 
@@ -16,11 +17,11 @@ TEST_F(MainWindowAt144, FontsScaleByTheSettingsThenEverythingByTheTextHeights)
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 144);
     // Only our scaling applies: Qt's own would double it.
-    EXPECT_EQ(form->Widget()->devicePixelRatio(), 1.0);
+    EXPECT_EQ(WindowOf(*form)->devicePixelRatio(), 1.0);
 
-    EXPECT_EQ(QFontInfo(form->Widget()->font()).pixelSize(), 17);
-    EXPECT_EQ(QFontInfo(form->Label7->Widget()->font()).pixelSize(), 20);
-    EXPECT_EQ(QFontInfo(form->Label16->Widget()->font()).pixelSize(), 24);
+    EXPECT_EQ(QFontInfo(WindowOf(*form)->font()).pixelSize(), 17);
+    EXPECT_EQ(QFontInfo(WidgetOf(*form->Label7)->font()).pixelSize(), 20);
+    EXPECT_EQ(QFontInfo(WidgetOf(*form->Label16)->font()).pixelSize(), 24);
     EXPECT_EQ(form->Label1->Height(), 21);
 
     EXPECT_EQ(form->ClientWidth(), 1425);
@@ -34,7 +35,7 @@ TEST_F(MainWindowAt144, FontsScaleByTheSettingsThenEverythingByTheTextHeights)
 
 TEST_F(MainWindowAt144, PictureAtStart)
 {
-    EXPECT_TRUE(MatchesGolden(form->Widget()->grab().toImage(), QStringLiteral("form1-start-144dpi")));
+    EXPECT_TRUE(MatchesGolden(WindowOf(*form)->grab().toImage(), QStringLiteral("form1-start-144dpi")));
 }
 
 } // namespace

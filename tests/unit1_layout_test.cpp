@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "QtNative.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/MainWindowFixture.h"
 #include "ui/Unit1Design.h"
@@ -21,19 +22,7 @@ using MainWindowLayout = MainWindowFixture;
 
 QWidget* WidgetNamed(const TForm& form, const String& name)
 {
-    return form.Widget()->findChild<QWidget*>(QString::fromStdString(name));
-}
-QString ShownText(QWidget* widget)
-{
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        return label->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return edit->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return button->text();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
-        return memo->toPlainText();
-    return {};
+    return WindowOf(form)->findChild<QWidget*>(QString::fromStdString(name));
 }
 
 TEST_F(MainWindowLayout, WindowHasItsDesignedTitleAndClientArea)
@@ -41,8 +30,8 @@ TEST_F(MainWindowLayout, WindowHasItsDesignedTitleAndClientArea)
     EXPECT_EQ(form->Caption(), "Form1");
     EXPECT_EQ(form->ClientWidth(), 882);
     EXPECT_EQ(form->ClientHeight(), 694);
-    EXPECT_EQ(form->Widget()->devicePixelRatio(), 1.0);
-    const QPalette palette = form->Widget()->palette();
+    EXPECT_EQ(WindowOf(*form)->devicePixelRatio(), 1.0);
+    const QPalette palette = WindowOf(*form)->palette();
     EXPECT_EQ(palette.color(QPalette::Window), palette.color(QPalette::Button));
 }
 
@@ -62,7 +51,7 @@ TEST_F(MainWindowLayout, FortySevenControlsInTheDesignedOrder)
 
     // Qt keeps children in creation order too.
     std::vector<String> widgetNames;
-    for (QObject* child : form->Widget()->children())
+    for (QObject* child : WindowOf(*form)->children())
         if (child->isWidgetType() && !child->objectName().isEmpty())
             widgetNames.push_back(child->objectName().toStdString());
     EXPECT_EQ(widgetNames, expected);
@@ -76,7 +65,7 @@ TEST_F(MainWindowLayout, KindsTabStopsTagsAndEnabledState)
         const TControl* control = form->Controls(i);
         const String& name = control->Name();
         SCOPED_TRACE(name);
-        QWidget* widget = control->Widget();
+        QWidget* widget = WidgetOf(*control);
         const bool label = name.starts_with("Label");
         if (label)
             EXPECT_TRUE(qobject_cast<QLabel*>(widget));
@@ -103,22 +92,23 @@ TEST_F(MainWindowLayout, KindsTabStopsTagsAndEnabledState)
 TEST_F(MainWindowLayout, AssistiveTechnologySeesEveryControl)
 {
     for (int i = 0; i < form->ControlCount(); ++i) {
-        QWidget* widget = form->Controls(i)->Widget();
+        QWidget* widget = WidgetOf(*form->Controls(i));
         SCOPED_TRACE(form->Controls(i)->Name());
+        const QString shown = QString::fromStdString(Driver::Shown(*form->Controls(i)));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(accessible, nullptr);
         if (qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(accessible->role(), QAccessible::StaticText);
-            EXPECT_EQ(accessible->text(QAccessible::Name), ShownText(widget));
+            EXPECT_EQ(accessible->text(QAccessible::Name), shown);
         } else if (qobject_cast<QLineEdit*>(widget)) {
             EXPECT_EQ(accessible->role(), QAccessible::EditableText);
-            EXPECT_EQ(accessible->text(QAccessible::Value), ShownText(widget));
+            EXPECT_EQ(accessible->text(QAccessible::Value), shown);
         } else if (qobject_cast<QPushButton*>(widget)) {
             EXPECT_EQ(accessible->role(), QAccessible::Button);
-            EXPECT_EQ(accessible->text(QAccessible::Name), ShownText(widget));
+            EXPECT_EQ(accessible->text(QAccessible::Name), shown);
         } else if (qobject_cast<QCheckBox*>(widget)) {
             EXPECT_EQ(accessible->role(), QAccessible::CheckBox);
-            EXPECT_EQ(accessible->text(QAccessible::Name), ShownText(widget));
+            EXPECT_EQ(accessible->text(QAccessible::Name), shown);
         } else {
             EXPECT_EQ(accessible->role(), QAccessible::EditableText);
         }
@@ -127,7 +117,7 @@ TEST_F(MainWindowLayout, AssistiveTechnologySeesEveryControl)
 
 QString AccessibleText(TControl* control, QAccessible::Text text)
 {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control->Widget());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(*control));
     return accessible ? accessible->text(text) : QStringLiteral("<not accessible>");
 }
 
@@ -217,8 +207,8 @@ TEST_F(MainWindowLayout, LabelsAreOnlyAsWideAsTheirNewCaptions)
 TEST_F(MainWindowLayout, Label6WrapsItsWords)
 {
     form->Label6->SetCaption("a " + String(40, 'W'));
-    const QImage picture = form->Label6->Widget()->grab().toImage();
-    const QRgb background = form->Widget()->palette().color(QPalette::Window).rgb();
+    const QImage picture = WidgetOf(*form->Label6)->grab().toImage();
+    const QRgb background = WindowOf(*form)->palette().color(QPalette::Window).rgb();
     const int lineHeight = form->Label1->Height();
     EXPECT_GT(Ink(picture.copy(0, 0, 12, lineHeight), background), 1.0);
     EXPECT_EQ(Ink(picture.copy(16, 0, picture.width() - 16, lineHeight), background), 0.0);
@@ -232,18 +222,18 @@ TEST_F(MainWindowLayout, TabWalksTheControlsInDesignOrderWithEdit14Last)
                                           // Button4 is disabled at start and so skipped.
                                           "Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit15", "Edit16",
                                           "Edit17", "Edit18", "Edit19", "Edit20", "Edit21", "Memo1", "Edit14", "Edit1"};
-    form->Edit1->Widget()->setFocus();
-    std::vector<String> visited = {QApplication::focusWidget()->objectName().toStdString()};
+    Driver::Focus(*form->Edit1);
+    std::vector<String> visited = {Driver::FocusedControl()};
     for (std::size_t i = 1; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+        Driver::Press(Driver::Key::Tab);
+        visited.push_back(Driver::FocusedControl());
     }
     EXPECT_EQ(visited, expected);
 }
 
 TEST_F(MainWindowLayout, ControlsKeepTheirPlaceWhenTheWindowIsResized)
 {
-    form->Widget()->resize(1200, 900);
+    WindowOf(*form)->resize(1200, 900);
     EXPECT_EQ(form->Edit21->Left(), 279);
     EXPECT_EQ(form->Edit21->Top(), 517);
     EXPECT_EQ(form->Memo1->Width(), 195);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main window as the user sees it, compared with reviewed pictures.
+#include "QtNative.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/MainWindowFixture.h"
 
@@ -8,7 +9,7 @@ namespace {
 class MainWindowPicture : public MainWindowFixture
 {
 protected:
-    QImage Picture() const { return form->Widget()->grab().toImage(); }
+    QImage Picture() const { return WindowOf(*form)->grab().toImage(); }
 };
 
 TEST_F(MainWindowPicture, AtStart)
@@ -30,11 +31,11 @@ TEST_F(MainWindowPicture, AfterOneTrainingAndExpertise)
 // A face that is bold only in name draws as thin as the regular one.
 TEST_F(MainWindowPicture, BoldHeadingsCarryClearlyMoreInkPerLetter)
 {
-    const QRgb background = form->Widget()->palette().color(QPalette::Window).rgb();
+    const QRgb background = WindowOf(*form)->palette().color(QPalette::Window).rgb();
     const auto inkPerLetter = [&](TLabel* label) {
         const QString caption = QString::fromStdString(label->Caption());
         const auto letters = caption.size() - caption.count(u' ');
-        return Ink(label->Widget()->grab().toImage(), background) / static_cast<double>(letters);
+        return Ink(WidgetOf(*label)->grab().toImage(), background) / static_cast<double>(letters);
     };
     double regular = 0;
     for (TLabel* label : {form->Label3, form->Label4, form->Label15})

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Thousands of random user actions on the main window, from a printed seed,
 // with the window's invariants checked after each one.
+#include "QtNative.h"
 #include "tests/support/ExpectedInteger.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/MemoryUse.h"
@@ -158,9 +159,9 @@ TEST_F(RandomSession, InvariantsHoldAfterEveryAction)
             if (text.size() > 100) {
                 // Nobody types a hundred thousand characters; they paste them.
                 QGuiApplication::clipboard()->setText(text);
-                edit->Widget()->setFocus();
-                QTest::keyClick(edit->Widget(), Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClick(edit->Widget(), Qt::Key_V, Qt::ControlModifier);
+                Driver::Focus(*edit);
+                Driver::Press(Driver::Key::SelectAll);
+                Driver::Press(Driver::Key::Paste);
             } else {
                 Type(edit, text);
             }
@@ -168,9 +169,7 @@ TEST_F(RandomSession, InvariantsHoldAfterEveryAction)
         }
         case 3: {
             action = "type into Memo1";
-            form->Memo1->Widget()->setFocus();
-            for (char32_t character : texts.Next().left(20).toUcs4())
-                TypeCharacter(form->Memo1->Widget(), character);
+            Driver::TypeAtCursor(*form->Memo1, texts.Next().left(20).toStdString());
             break;
         }
         }
@@ -182,14 +181,14 @@ TEST_F(RandomSession, InvariantsHoldAfterEveryAction)
             ++errorBoxes;
         }
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        EXPECT_TRUE(form->Widget()->isVisible());
+        EXPECT_TRUE(WindowOf(*form)->isVisible());
         EXPECT_EQ(form->Button4->Enabled(), trainedSinceConfirm);
         EXPECT_TRUE(IsVectorText(form->Label6->Caption())) << form->Label6->Caption();
         for (std::int32_t row = 1; row <= ObjectRows; ++row)
             for (std::int32_t column = 1; column <= MaxFeatures; ++column)
-                ASSERT_EQ(Cell(form->Model().table, row, column), 0);
+                ASSERT_EQ(Cell(Recognition.table, row, column), 0);
         for (std::int32_t k = 1; k <= MaxFeatures; ++k)
-            ASSERT_TRUE(Entry(form->Model().features, k) == 0 || Entry(form->Model().features, k) == 1);
+            ASSERT_TRUE(Entry(Recognition.features, k) == 0 || Entry(Recognition.features, k) == 1);
         peakHeap = std::max(peakHeap, HeapInUse());
         if (HasFailure())
             break;

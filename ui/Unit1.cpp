@@ -4,6 +4,24 @@
 #include "Unit1Design.h"
 
 TForm1* Form1 = nullptr;
+RecognitionState Recognition;
+
+namespace {
+
+// Feature k's check box and name box stand side by side; its name goes to memo line k-1.
+void FeatureCheckBoxClick(TForm1& form, TObject* Sender, int k)
+{
+    const TEdit* const featureNames[] = {form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7};
+    const TCheckBox* checkBox[] = {form.CheckBox1, form.CheckBox2, form.CheckBox3,
+                                   form.CheckBox4, form.CheckBox5, form.CheckBox6};
+    const bool marked = checkBox[k - 1]->Checked();
+    form.Memo1->SetLine(k - 1, marked ? featureNames[k - 1]->Text() : String());
+
+    const auto& clicked = dynamic_cast<const TCheckBox&>(*Sender);
+    MarkFeature(Recognition, clicked.Tag(), clicked.Checked());
+}
+
+} // namespace
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner)
 {
@@ -75,44 +93,37 @@ void TForm1::Button2Click(TObject* /*Sender*/)
 
 void TForm1::CheckBox1Click(TObject* Sender)
 {
-    FeatureCheckBoxClick(Sender, 1);
+    FeatureCheckBoxClick(*this, Sender, 1);
+    ShowFeatureVector();
 }
 
 void TForm1::CheckBox2Click(TObject* Sender)
 {
-    FeatureCheckBoxClick(Sender, 2);
+    FeatureCheckBoxClick(*this, Sender, 2);
+    ShowFeatureVector();
 }
 
 void TForm1::CheckBox3Click(TObject* Sender)
 {
-    FeatureCheckBoxClick(Sender, 3);
+    FeatureCheckBoxClick(*this, Sender, 3);
+    ShowFeatureVector();
 }
 
 void TForm1::CheckBox4Click(TObject* Sender)
 {
-    FeatureCheckBoxClick(Sender, 4);
+    FeatureCheckBoxClick(*this, Sender, 4);
+    ShowFeatureVector();
 }
 
 void TForm1::CheckBox5Click(TObject* Sender)
 {
-    FeatureCheckBoxClick(Sender, 5);
+    FeatureCheckBoxClick(*this, Sender, 5);
+    ShowFeatureVector();
 }
 
 void TForm1::CheckBox6Click(TObject* Sender)
 {
-    FeatureCheckBoxClick(Sender, 6);
-}
-
-// Feature k's check box and name box stand side by side; its name goes to memo line k-1.
-void TForm1::FeatureCheckBoxClick(TObject* Sender, int k)
-{
-    const TEdit* const featureNames[] = {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
-    const TCheckBox* checkBox[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6};
-    const bool marked = checkBox[k - 1]->Checked();
-    Memo1->SetLine(k - 1, marked ? featureNames[k - 1]->Text() : String());
-
-    const auto& clicked = dynamic_cast<const TCheckBox&>(*Sender);
-    MarkFeature(Recognition, clicked.Tag(), clicked.Checked());
+    FeatureCheckBoxClick(*this, Sender, 6);
     ShowFeatureVector();
 }
 

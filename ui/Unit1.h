@@ -83,15 +83,11 @@ public: // filled from the design
 public:
     explicit TForm1(TComponent* Owner);
 
-    // The window's model, for reading.
-    const RecognitionState& Model() const { return Recognition; }
-
 private:
-    void FeatureCheckBoxClick(TObject* Sender, int k);
     void ShowFeatureVector();
-
-    // Each window has its own model, all zero at start.
-    RecognitionState Recognition;
 };
 
 extern TForm1* Form1;
+
+// The program's one model, which lives as long as the program; all zero at start.
+extern RecognitionState Recognition;

@@ -3,16 +3,18 @@
 
 #include "rtl/Classes.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
-class QApplication;
 class TForm;
+
+// The window system's side of the application; each half of the layer defines it.
+struct TNativeApplication;
 
 // The program's application object. It is `Application` while it exists,
 // and main owns it, so that nothing of the window system is torn down after
 // main has returned or from inside an exit that the window system calls.
+// While it exists, it is the error display of every event handler.
 class TApplication : public TComponent
 {
 public:
@@ -47,23 +49,16 @@ public:
     const String& Title() const { return Title_; }
     TForm* MainForm() const { return MainForm_; }
 
-    // Runs an event handler; an exception that escapes it is handled here and
-    // never crosses the window system's event loop.
-    void Dispatch(const std::function<void()>& handler);
-    void HandleException(std::exception_ptr error);
+    // The error box, titled with the application's title.
     void ShowException(const Exception& error);
 
 private:
     void AddForm(std::unique_ptr<TForm> form);
 
-    std::unique_ptr<QApplication> App_;
+    std::unique_ptr<TNativeApplication> Native_;
     std::vector<std::unique_ptr<TForm>> Forms_;
     TForm* MainForm_ = nullptr;
     String Title_;
 };
 
 extern TApplication* Application;
-
-// The default title: the program file's name after the last "/" or "\",
-// cut before its first full stop, in lower case after its first character.
-String TitleFromProgramFile(const String& path);

@@ -3,8 +3,9 @@
 
 #include "TButtonControl.h"
 
+// A push button, pressed by a click, by Space, and by Enter while it has the focus.
 class TButton : public TButtonControl
 {
 public:
-    explicit TButton(TComponent* Owner, QWidget* parent);
+    explicit TButton(TForm* Parent);
 };

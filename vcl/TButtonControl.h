@@ -3,8 +3,6 @@
 
 #include "TControl.h"
 
-class QAbstractButton;
-
 // What buttons and check boxes share: a caption and a click event.
 class TButtonControl : public TControl
 {
@@ -15,11 +13,7 @@ public:
     TNotifyEvent OnClick;
 
 protected:
-    TButtonControl(TComponent* Owner, QAbstractButton* button);
+    using TControl::TControl;
 
     void SetDesignText(const String& text) override { SetCaption(text); }
-    QAbstractButton* Button() const { return Button_; }
-
-private:
-    QAbstractButton* Button_;
 };

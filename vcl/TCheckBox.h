@@ -7,7 +7,7 @@
 class TCheckBox : public TButtonControl
 {
 public:
-    explicit TCheckBox(TComponent* Owner, QWidget* parent);
+    explicit TCheckBox(TForm* Parent);
 
     bool Checked() const;
 };

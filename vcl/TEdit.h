@@ -3,15 +3,14 @@
 
 #include "TControl.h"
 
-class EditWidget;
-
 // A single-line text box with one level of undo. The program may write text
-// of any length into it; the user may put in at most EditWidget::UserTextLimit
-// characters.
+// of any length into it; the user may put in at most UserTextLimit characters.
 class TEdit : public TControl
 {
 public:
-    explicit TEdit(TComponent* Owner, QWidget* parent);
+    static constexpr int UserTextLimit = 200'000;
+
+    explicit TEdit(TForm* Parent);
 
     String Text() const;
     void SetText(const String& text);
@@ -21,7 +20,4 @@ public:
 
 protected:
     void SetDesignText(const String& text) override { SetText(text); }
-
-private:
-    EditWidget* Edit_;
 };

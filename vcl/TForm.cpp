@@ -1,41 +1,32 @@
 // SPDX-License-Identifier: MIT
+// Reading a form's design, alike on every window system.
 #include "TForm.h"
 
-#include "DesignScale.h"
-#include "Fonts.h"
-#include "TApplication.h"
+#include "Events.h"
 #include "TButton.h"
 #include "TCheckBox.h"
 #include "TEdit.h"
 #include "TLabel.h"
 #include "TMemo.h"
 
-#include <QEvent>
-#include <QFontDatabase>
-#include <QGuiApplication>
-#include <QPalette>
-#include <QScreen>
-#include <QWidget>
-
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 namespace {
 
-std::unique_ptr<TControl> CreateControl(TControlKind kind, TComponent* owner, QWidget* parent)
+std::unique_ptr<TControl> CreateControl(TControlKind kind, TForm* parent)
 {
     switch (kind) {
     case TControlKind::Label:
-        return std::make_unique<TLabel>(owner, parent);
+        return std::make_unique<TLabel>(parent);
     case TControlKind::Edit:
-        return std::make_unique<TEdit>(owner, parent);
+        return std::make_unique<TEdit>(parent);
     case TControlKind::Button:
-        return std::make_unique<TButton>(owner, parent);
+        return std::make_unique<TButton>(parent);
     case TControlKind::CheckBox:
-        return std::make_unique<TCheckBox>(owner, parent);
+        return std::make_unique<TCheckBox>(parent);
     case TControlKind::Memo:
-        return std::make_unique<TMemo>(owner, parent);
+        return std::make_unique<TMemo>(parent);
     }
     throw Exception("Unknown control kind");
 }
@@ -48,80 +39,7 @@ const TNotifyEvent& FindMethod(const std::vector<TForm::TPublishedMethod>& metho
     throw Exception("Method '" + name + "' not found");
 }
 
-// While the controls are built, the application's font is the form's: a text
-// box lays out its first, empty text in the application's font before it
-// takes the form's, and that would load the desktop's face for nothing.
-class ApplicationFontWhileBuilding
-{
-public:
-    explicit ApplicationFontWhileBuilding(const QFont& font) : Desktop_(QGuiApplication::font())
-    {
-        QGuiApplication::setFont(font);
-    }
-    ~ApplicationFontWhileBuilding() { QGuiApplication::setFont(Desktop_); }
-
-private:
-    QFont Desktop_;
-};
-
-// Qt follows a change of the desktop's font only until the program has set a
-// font of its own, as above; from then on the forms carry the change over.
-class DesktopFontFollower : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ThemeChange) {
-            const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-            if (QGuiApplication::font() != desktop)
-                QGuiApplication::setFont(desktop);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-int ScreenPixelsPerInch()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 0;
-}
-
 } // namespace
-
-TForm::TForm(TComponent* Owner) : TComponent(Owner), Window_(std::make_unique<QWidget>())
-{
-    Window_->installEventFilter(new DesktopFontFollower(Window_.get()));
-}
-
-TForm::~TForm() = default;
-
-String TForm::Caption() const
-{
-    return Window_->windowTitle().toStdString();
-}
-
-void TForm::SetCaption(const String& caption)
-{
-    Window_->setWindowTitle(QString::fromStdString(caption));
-}
-
-int TForm::ClientWidth() const
-{
-    return Window_->width();
-}
-
-int TForm::ClientHeight() const
-{
-    return Window_->height();
-}
-
-void TForm::Show()
-{
-    Window_->show();
-}
 
 TComponent* TForm::FindComponent(std::string_view name) const
 {
@@ -134,19 +52,21 @@ TComponent* TForm::FindComponent(std::string_view name) const
 void TForm::AfterConstruction()
 {
     if (OnCreate)
-        Application->Dispatch([this] { OnCreate(this); });
+        RunEventHandler([this] { OnCreate(this); });
 }
 
 void TForm::ReadDesign(const TFormDesign& design, const std::vector<TPublishedField>& fields,
                        const std::vector<TPublishedMethod>& methods)
 {
-    const QString fontFamily = FontFamilyFor(design.FontName);
-    const TFormDesign scaled = ScaleDesign(design, fontFamily, ScreenPixelsPerInch());
-    ReadWindow(scaled, fontFamily);
-    {
-        const ApplicationFontWhileBuilding formFont(Window_->font());
+    const TFormDesign scaled = ReadWindow(design);
+    BeginControls();
+    try {
         CreateControls(scaled.Controls, methods);
+    } catch (...) {
+        EndControls();
+        throw;
     }
+    EndControls();
     SetTabOrder(scaled.Controls);
     NameForAssistiveTechnology(scaled.Controls);
     BindFields(fields);
@@ -154,29 +74,12 @@ void TForm::ReadDesign(const TFormDesign& design, const std::vector<TPublishedFi
         OnCreate = FindMethod(methods, scaled.OnCreate);
 }
 
-void TForm::ReadWindow(const TFormDesign& design, const QString& fontFamily)
-{
-    SetName(design.Name);
-    Window_->setObjectName(QString::fromStdString(design.Name));
-    SetCaption(design.Caption);
-    Window_->setFont(DesignFont(fontFamily, design.Font));
-    // The form's colour is the buttons' face; a palette of the form's own costs
-    // every control a resolution, so it is set only where the two differ.
-    QPalette palette = Window_->palette();
-    if (palette.color(QPalette::Window) != palette.color(QPalette::Button)) {
-        palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-        Window_->setPalette(palette);
-    }
-    Window_->setAutoFillBackground(true);
-    Window_->resize(design.ClientWidth, design.ClientHeight);
-}
-
 void TForm::CreateControls(const std::vector<TControlDesign>& rows, const std::vector<TPublishedMethod>& methods)
 {
     for (const TControlDesign& row : rows) {
         if (FindComponent(row.Name))
             throw Exception("Control '" + row.Name + "' appears twice in the design of " + Name());
-        std::unique_ptr<TControl> control = CreateControl(row.Kind, this, Window_.get());
+        std::unique_ptr<TControl> control = CreateControl(row.Kind, this);
         control->ReadDesign(row);
         if (!row.OnClick.empty()) {
             TNotifyEvent* click = control->ClickEvent();
@@ -197,8 +100,10 @@ void TForm::SetTabOrder(const std::vector<TControlDesign>& rows)
             tabStops.push_back(i);
     std::stable_sort(tabStops.begin(), tabStops.end(),
                      [&](std::size_t a, std::size_t b) { return rows[a].TabOrder < rows[b].TabOrder; });
-    for (std::size_t i = 1; i < tabStops.size(); ++i)
-        QWidget::setTabOrder(Controls_[tabStops[i - 1]]->Widget(), Controls_[tabStops[i]]->Widget());
+    std::vector<TControl*> order;
+    for (std::size_t i : tabStops)
+        order.push_back(Controls_[i].get());
+    LinkTabOrder(order);
 }
 
 void TForm::NameForAssistiveTechnology(const std::vector<TControlDesign>& rows)

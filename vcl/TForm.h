@@ -8,9 +8,10 @@
 #include <string_view>
 #include <vector>
 
-class QString;
-class QWidget;
 class TControl;
+
+// The window system's side of a form; each half of the layer defines it.
+struct TNativeForm;
 
 // A top-level window that builds its controls from a design.
 class TForm : public TComponent
@@ -30,7 +31,8 @@ public:
     int ControlCount() const { return static_cast<int>(Controls_.size()); }
     TControl* Controls(int index) const { return Controls_.at(static_cast<std::size_t>(index)).get(); }
 
-    QWidget* Widget() const { return Window_.get(); }
+    // For the layer's own half, and for its tests.
+    TNativeForm& Native() const { return *Native_; }
 
     // Called once the form is built and stored; fires the creation event.
     void AfterConstruction();
@@ -71,9 +73,16 @@ protected:
                     const std::vector<TPublishedMethod>& methods);
 
 private:
-    void ReadWindow(const TFormDesign& design, const QString& fontFamily);
+    // The window system's part: sets the window up from the design and
+    // returns the design laid out for the screen.
+    TFormDesign ReadWindow(const TFormDesign& design);
     void CreateControls(const std::vector<TControlDesign>& rows, const std::vector<TPublishedMethod>& methods);
+    // The window system's part, around the creation of the controls.
+    void BeginControls();
+    void EndControls();
     void SetTabOrder(const std::vector<TControlDesign>& rows);
+    // The window system's part: the controls in the order Tab visits them.
+    void LinkTabOrder(const std::vector<TControl*>& order);
     void NameForAssistiveTechnology(const std::vector<TControlDesign>& rows);
     void BindFields(const std::vector<TPublishedField>& fields);
 
@@ -86,7 +95,7 @@ private:
                         Name());
     }
 
-    std::unique_ptr<QWidget> Window_;
+    std::unique_ptr<TNativeForm> Native_;
     std::vector<std::unique_ptr<TControl>> Controls_;
 };
 

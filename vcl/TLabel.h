@@ -5,12 +5,10 @@
 
 #include <vector>
 
-class QLabel;
-
 class TLabel : public TControl
 {
 public:
-    explicit TLabel(TComponent* Owner, QWidget* parent);
+    explicit TLabel(TForm* Parent);
 
     String Caption() const;
     void SetCaption(const String& caption);
@@ -25,8 +23,7 @@ protected:
 private:
     void AdjustBounds();
 
-    QLabel* Label_;
     bool AutoSize_ = true;
-    // Widgets of the same window, which outlive no label of it.
-    std::vector<QWidget*> Named_;
+    // Controls of the same form, which outlive no label of it.
+    std::vector<TControl*> Named_;
 };

@@ -3,15 +3,13 @@
 
 #include "TControl.h"
 
-class MemoEditor;
-
 // A multi-line text box whose lines are counted from 0. The program's writes
 // keep the number of lines (a line is cut at a line break in its text) and
 // cannot be undone by the user.
 class TMemo : public TControl
 {
 public:
-    explicit TMemo(TComponent* Owner, QWidget* parent);
+    explicit TMemo(TForm* Parent);
 
     int LineCount() const;
     // The empty text for a line that does not exist.
@@ -24,7 +22,4 @@ public:
 protected:
     void ReadOptions(const TControlOptions& options) override;
     void SetDesignText(const String& lines) override;
-
-private:
-    MemoEditor* Editor_;
 };

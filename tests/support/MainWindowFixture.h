@@ -1,58 +1,32 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "tests/support/WindowDriver.h"
 #include "ui/Unit1.h"
 #include "vcl/TApplication.h"
 
-#include <QApplication>
-#include <QTest>
-#include <QWidget>
+#include <QString>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
-// A freshly started main window, driven as a user drives it: mouse clicks on
-// the controls and typing into the boxes.
+// A freshly started main window with a zeroed model, driven as a user drives
+// it: mouse clicks on the controls and typing into the boxes.
 class MainWindowFixture : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        // A text cursor that does not blink is in the same state in every picture.
-        QApplication::setCursorFlashTime(0);
+        Recognition = {};
         form = std::make_unique<TForm1>(Application);
         form->AfterConstruction();
-        form->Show();
-        form->Widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+        ASSERT_TRUE(Driver::ShowActive(*form));
     }
 
-    static void Click(TControl* control) { QTest::mouseClick(control->Widget(), Qt::LeftButton); }
-
-    // Replaces the box's text the way a user does: select all, then type.
-    static void Type(TEdit* edit, const QString& text)
-    {
-        QWidget* widget = edit->Widget();
-        widget->setFocus();
-        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(widget, Qt::Key_Delete);
-        for (char32_t character : text.toUcs4())
-            TypeCharacter(widget, character);
-    }
-
-    // QTest only knows the keys of ASCII; other characters arrive as the text of an unknown key,
-    // as from an input method.
-    static void TypeCharacter(QWidget* widget, char32_t character)
-    {
-        if (character < 0x80 && character >= 0x20) {
-            QTest::keyClick(widget, static_cast<char>(character));
-            return;
-        }
-        const QString text = QString::fromUcs4(&character, 1);
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text, Qt::NoModifier);
-    }
+    static void Click(const TControl* control) { Driver::Click(*control); }
+    static void Type(const TEdit* edit, const QString& text) { Driver::Type(*edit, text.toStdString()); }
 
     void TypeAnswers(const std::array<QString, 6>& answers)
     {

@@ -66,6 +66,8 @@ int main(int argc, char* argv[])
     testing::InitGoogleTest(&argc, argv);
     TApplication application;
     Application->Initialize(argc, argv);
+    // A text cursor that does not blink is in the same state in every picture.
+    QApplication::setCursorFlashTime(0);
     UnexpectedModalGuard guard;
     return RUN_ALL_TESTS();
 }

@@ -11,6 +11,10 @@
 #include "vcl/TLabel.h"
 #include "vcl/TMemo.h"
 
+#include "QtNative.h"
+
+#include "tests/support/WindowDriver.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -84,10 +88,10 @@ protected:
         form = std::make_unique<TestForm>(Application);
         form->AfterConstruction();
         form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(*form)));
     }
 
-    static void Click(TControl* control) { QTest::mouseClick(control->Widget(), Qt::LeftButton); }
+    static void Click(const TControl* control) { Driver::Click(*control); }
 
     std::unique_ptr<TestForm> form;
 };

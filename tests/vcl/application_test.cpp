@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "vcl/Native.h"
 #include "vcl/TApplication.h"
 
 #include <gtest/gtest.h>

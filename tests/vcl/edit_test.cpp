@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "QtNative.h"
 #include "TestForm.h"
 
 #include <QAccessible>
@@ -26,11 +27,11 @@ protected:
     void SetUp() override
     {
         FormTest::SetUp();
-        form->Widget()->activateWindow();
+        WindowOf(*form)->activateWindow();
         edit()->setFocus();
     }
 
-    QLineEdit* edit() const { return static_cast<QLineEdit*>(form->Edit->Widget()); }
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(WidgetOf(*form->Edit)); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(edit(), key, modifiers); }
     void Type(const char* text) { QTest::keyClicks(edit(), text); }
 

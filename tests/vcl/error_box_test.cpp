@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "ErrorBox.h"
 #include "tests/support/ModalWatcher.h"
-#include "vcl/ErrorBox.h"
 #include "vcl/TApplication.h"
 
 #include <QApplication>

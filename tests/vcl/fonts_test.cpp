@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "DesignScale.h"
+#include "Fonts.h"
 #include "TestForm.h"
 #include "tests/support/GoldenImage.h"
-#include "vcl/DesignScale.h"
-#include "vcl/Fonts.h"
 
 #include <QFontInfo>
 #include <QPainter>

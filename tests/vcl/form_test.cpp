@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "QtNative.h"
 #include "TestForm.h"
 #include "tests/support/ModalWatcher.h"
 
@@ -18,8 +19,8 @@ TEST(FormFont, IsTheApplicationsOnlyWhileTheControlsAreBuilt)
     const QFont desktop = QApplication::font();
     TestForm form(Application);
     EXPECT_EQ(QApplication::font(), desktop);
-    ASSERT_NE(form.Widget()->font(), desktop);
-    EXPECT_EQ(form.Edit->Widget()->font(), form.Widget()->font());
+    ASSERT_NE(WindowOf(form)->font(), desktop);
+    EXPECT_EQ(WidgetOf(*form.Edit)->font(), WindowOf(form)->font());
 }
 
 // Qt stops following the desktop's font once a program has set one; a form
@@ -32,7 +33,7 @@ TEST(FormFont, TheApplicationTakesTheDesktopsFontAfterAThemeChange)
     stale.setPixelSize(31);
     QApplication::setFont(stale);
     QEvent themeChange(QEvent::ThemeChange);
-    QCoreApplication::sendEvent(form.Widget(), &themeChange);
+    QCoreApplication::sendEvent(WindowOf(form), &themeChange);
     EXPECT_EQ(QApplication::font(), desktop);
 }
 
@@ -43,8 +44,8 @@ TEST_F(FormTest, CreationEventRunsOnceAfterConstruction)
 
 TEST_F(FormTest, ControlsCarryTheirNamesAsObjectNames)
 {
-    EXPECT_EQ(form->Box->Widget()->objectName(), "Box");
-    EXPECT_EQ(form->Widget()->objectName(), "TestForm");
+    EXPECT_EQ(WidgetOf(*form->Box)->objectName(), "Box");
+    EXPECT_EQ(WindowOf(*form)->objectName(), "TestForm");
 }
 
 TEST_F(FormTest, ExceptionInAHandlerIsShownAndTheLoopGoesOn)
@@ -75,10 +76,10 @@ TEST_F(FormTest, AbortIsSilent)
 TEST_F(FormTest, CheckBoxEventFollowsTheToggleHoweverItCame)
 {
     Click(form->Box);
-    form->Box->Widget()->setFocus();
-    QTest::keyClick(form->Box->Widget(), Qt::Key_Space);
+    WidgetOf(*form->Box)->setFocus();
+    QTest::keyClick(WidgetOf(*form->Box), Qt::Key_Space);
 
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form->Box->Widget());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(*form->Box));
     ASSERT_NE(accessible, nullptr);
     ASSERT_NE(accessible->actionInterface(), nullptr);
     // Assistive technology presses the box the way the mouse does, animated.
@@ -91,8 +92,8 @@ TEST_F(FormTest, CheckBoxEventFollowsTheToggleHoweverItCame)
 
 TEST_F(FormTest, TabFollowsTheTabColumnNotTheRows)
 {
-    form->Widget()->activateWindow();
-    form->Abort->Widget()->setFocus();
+    WindowOf(*form)->activateWindow();
+    WidgetOf(*form->Abort)->setFocus();
     std::vector<String> visited;
     for (int i = 0; i < 6; ++i) {
         visited.push_back(QApplication::focusWidget()->objectName().toStdString());
@@ -100,7 +101,7 @@ TEST_F(FormTest, TabFollowsTheTabColumnNotTheRows)
     }
     EXPECT_EQ(visited, (std::vector<String>{"Abort", "Memo", "Throw", "Edit", "Box", "Abort"}));
     // Tab left the memo without typing into it.
-    EXPECT_EQ(static_cast<QPlainTextEdit*>(form->Memo->Widget())->toPlainText(), "");
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(WidgetOf(*form->Memo))->toPlainText(), "");
 }
 
 // ---- design and form that do not match --------------------------------------

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "QtNative.h"
 #include "TestForm.h"
 
 #include <QAccessible>
@@ -10,7 +11,7 @@ namespace {
 
 TEST_F(FormTest, LabelShowsItsCaptionAsPlainText)
 {
-    auto* label = static_cast<QLabel*>(form->Caption->Widget());
+    auto* label = static_cast<QLabel*>(WidgetOf(*form->Caption));
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_EQ(form->Caption->Caption(), "<b>a&b</b>");
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);

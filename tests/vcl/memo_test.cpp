@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "QtNative.h"
 #include "TestForm.h"
 
 #include <QPlainTextEdit>
@@ -26,12 +27,12 @@ TEST_F(FormTest, MemoLinesCountFromZero)
     memo.SetLine(-1, "nowhere");
     EXPECT_EQ(memo.LineCount(), 3);
     EXPECT_EQ(memo.Line(1), "Нос");
-    EXPECT_EQ(static_cast<QPlainTextEdit*>(memo.Widget())->toPlainText(), "\nНос\nsecond");
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(WidgetOf(memo))->toPlainText(), "\nНос\nsecond");
 }
 
 TEST_F(FormTest, MemoLimitsTypingButNotTheProgram)
 {
-    auto* editor = static_cast<QPlainTextEdit*>(form->Memo->Widget());
+    auto* editor = static_cast<QPlainTextEdit*>(WidgetOf(*form->Memo));
     editor->setFocus();
     QTest::keyClicks(editor, "0123456789abc");
     EXPECT_EQ(editor->toPlainText(), "0123456789");
@@ -49,10 +50,10 @@ TEST_F(FormTest, MemoLimitsTypingButNotTheProgram)
 
 TEST_F(FormTest, TheProgramsMemoLinesCannotBeUndone)
 {
-    auto* editor = static_cast<QPlainTextEdit*>(form->Memo->Widget());
+    auto* editor = static_cast<QPlainTextEdit*>(WidgetOf(*form->Memo));
     form->Memo->AddLine("first");
     form->Memo->SetLine(1, "second");
-    form->Widget()->activateWindow();
+    WindowOf(*form)->activateWindow();
     editor->setFocus();
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "rtl/SysUtils.h"
+#include "vcl/Native.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <QString>
-
-class QWidget;
 
 // What the error box says for an error: its message, and a full stop when the
 // message's last character comes after "." in the character table. A text the
@@ -13,6 +12,3 @@ class QWidget;
 // the rest: control characters as visible symbols, set apart from the
 // direction of the text around it, and a long one shortened in the middle.
 QString ErrorBoxText(const Exception& error);
-
-// A modal box with the error icon and one OK button; returns when it is closed.
-void ShowErrorBox(QWidget* parent, const String& title, const Exception& error);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ErrorBox.h"
 
+#include "QtNative.h"
+
 #include <QMessageBox>
 
 #include <string_view>
@@ -108,8 +110,11 @@ QString ErrorBoxText(const Exception& error)
     return QString::fromStdU32String(text);
 }
 
-void ShowErrorBox(QWidget* parent, const String& title, const Exception& error)
+void ShowErrorBox(const TForm* owner, const String& title, const Exception& error)
 {
+    QWidget* parent = QApplication::activeWindow();
+    if (!parent && owner)
+        parent = WindowOf(*owner);
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), ErrorBoxText(error), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();

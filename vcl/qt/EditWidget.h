@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "rtl/OneLevelUndo.h"
+#include "vcl/TEdit.h"
+#include "vcl/rtl/OneLevelUndo.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -23,7 +24,7 @@
 class EditWidget : public QLineEdit
 {
 public:
-    static constexpr int UserTextLimit = 200'000;
+    static constexpr int UserTextLimit = TEdit::UserTextLimit;
 
     explicit EditWidget(QWidget* parent);
 

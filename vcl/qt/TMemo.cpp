@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "TMemo.h"
+#include "vcl/TMemo.h"
 
 #include "MemoEditor.h"
+#include "QtNative.h"
 #include "TextLines.h"
 
 #include <QTextBlock>
@@ -23,32 +24,37 @@ private:
     QPlainTextEdit* Editor_;
 };
 
+MemoEditor* EditorOf(const TMemo& memo)
+{
+    return WidgetAs<MemoEditor>(memo);
+}
+
 } // namespace
 
-TMemo::TMemo(TComponent* Owner, QWidget* parent) : TControl(Owner, new MemoEditor(parent))
+TMemo::TMemo(TForm* Parent) : TControl(Parent, NewWidget<MemoEditor>(Parent))
 {
-    Editor_ = static_cast<MemoEditor*>(Widget());
     // Tab moves on to the next control, as in a dialog.
-    Editor_->setTabChangesFocus(true);
+    EditorOf(*this)->setTabChangesFocus(true);
 }
 
 int TMemo::LineCount() const
 {
-    return Editor_->document()->blockCount();
+    return EditorOf(*this)->document()->blockCount();
 }
 
 String TMemo::Line(int index) const
 {
-    const QTextBlock block = Editor_->document()->findBlockByNumber(index);
+    const QTextBlock block = EditorOf(*this)->document()->findBlockByNumber(index);
     return block.isValid() ? block.text().toStdString() : String();
 }
 
 void TMemo::SetLine(int index, const String& text)
 {
-    const QTextBlock block = Editor_->document()->findBlockByNumber(index);
+    MemoEditor* editor = EditorOf(*this);
+    const QTextBlock block = editor->document()->findBlockByNumber(index);
     if (!block.isValid())
         return;
-    const ProgramWrite write(Editor_);
+    const ProgramWrite write(editor);
     QTextCursor cursor(block);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.insertText(FirstLineOf(QString::fromStdString(text)));
@@ -56,8 +62,9 @@ void TMemo::SetLine(int index, const String& text)
 
 void TMemo::AddLine(const String& text)
 {
-    const ProgramWrite write(Editor_);
-    QTextCursor cursor(Editor_->document());
+    MemoEditor* editor = EditorOf(*this);
+    const ProgramWrite write(editor);
+    QTextCursor cursor(editor->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertBlock();
     cursor.insertText(FirstLineOf(QString::fromStdString(text)));
@@ -65,17 +72,19 @@ void TMemo::AddLine(const String& text)
 
 void TMemo::ReadOptions(const TControlOptions& options)
 {
-    Editor_->setMaxLength(options.MaxLength);
+    MemoEditor* editor = EditorOf(*this);
+    editor->setMaxLength(options.MaxLength);
     // The design names no vertical scroll bar: the text scrolls with the cursor alone.
-    Editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (options.HorizontalScroll) {
-        Editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
-        Editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+        editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
 }
 
 void TMemo::SetDesignText(const String& lines)
 {
-    const ProgramWrite write(Editor_);
-    Editor_->setPlainText(QString::fromStdString(lines));
+    MemoEditor* editor = EditorOf(*this);
+    const ProgramWrite write(editor);
+    editor->setPlainText(QString::fromStdString(lines));
 }

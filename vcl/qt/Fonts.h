@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "rtl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <QString>
 

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// Drives a form as a user does, and reads what its controls show, through
+// the window system beneath the layer: one implementation for each, so that
+// one table of cases serves every window system.
+#pragma once
+
+#include "vcl/TCheckBox.h"
+#include "vcl/TEdit.h"
+#include "vcl/TForm.h"
+
+namespace Driver {
+
+// Shows the form and returns once it is the active window; false if it never became so.
+bool ShowActive(TForm& form);
+
+// A left click in the middle of the control.
+void Click(const TControl& control);
+
+// Replaces the box's text as a user does: select all, then type.
+void Type(const TEdit& edit, const String& text);
+// Types at the control's cursor.
+void TypeAtCursor(const TControl& control, const String& text);
+
+void Focus(const TControl& control);
+enum class Key { Return, KeypadEnter, Space, Tab, SelectAll, Undo, Paste };
+// A key pressed where the focus is.
+void Press(Key key);
+
+// What the control shows: a caption, a text, or a memo's lines joined by "\n".
+String Shown(const TControl& control);
+bool ShownChecked(const TCheckBox& box);
+bool ShownEnabled(const TControl& control);
+// The name of the control that has the focus, or the empty text.
+String FocusedControl();
+
+} // namespace Driver

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+// The window driver over Qt: QTest's synthetic input, and the widgets' own state.
+#include "tests/support/WindowDriver.h"
+
+#include "QtNative.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+// QTest only knows the keys of ASCII; other characters arrive as the text of an unknown key,
+// as from an input method.
+void TypeCharacter(QWidget* widget, char32_t character)
+{
+    if (character < 0x80 && character >= 0x20) {
+        QTest::keyClick(widget, static_cast<char>(character));
+        return;
+    }
+    const QString text = QString::fromUcs4(&character, 1);
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text, Qt::NoModifier);
+}
+
+} // namespace
+
+namespace Driver {
+
+bool ShowActive(TForm& form)
+{
+    form.Show();
+    WindowOf(form)->activateWindow();
+    return QTest::qWaitForWindowActive(WindowOf(form));
+}
+
+void Click(const TControl& control)
+{
+    QTest::mouseClick(WidgetOf(control), Qt::LeftButton);
+}
+
+void Type(const TEdit& edit, const String& text)
+{
+    QWidget* widget = WidgetOf(edit);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    if (text.empty())
+        QTest::keyClick(widget, Qt::Key_Delete);
+    TypeAtCursor(edit, text);
+}
+
+void TypeAtCursor(const TControl& control, const String& text)
+{
+    QWidget* widget = WidgetOf(control);
+    widget->setFocus();
+    for (char32_t character : QString::fromStdString(text).toUcs4())
+        TypeCharacter(widget, character);
+}
+
+void Focus(const TControl& control)
+{
+    WidgetOf(control)->setFocus();
+}
+
+void Press(Key key)
+{
+    QWidget* widget = QApplication::focusWidget();
+    if (!widget)
+        return;
+    switch (key) {
+    case Key::Return:
+        QTest::keyClick(widget, Qt::Key_Return);
+        break;
+    case Key::KeypadEnter:
+        QTest::keyClick(widget, Qt::Key_Enter, Qt::KeypadModifier);
+        break;
+    case Key::SelectAll:
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        break;
+    case Key::Space:
+        QTest::keyClick(widget, Qt::Key_Space);
+        break;
+    case Key::Tab:
+        QTest::keyClick(widget, Qt::Key_Tab);
+        break;
+    case Key::Undo:
+        QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
+        break;
+    case Key::Paste:
+        QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+}
+
+String Shown(const TControl& control)
+{
+    QWidget* widget = WidgetOf(control);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text().toStdString();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->text().toStdString();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text().toStdString();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+        return memo->toPlainText().toStdString();
+    return {};
+}
+
+bool ShownChecked(const TCheckBox& box)
+{
+    return WidgetAs<QAbstractButton>(box)->isChecked();
+}
+
+bool ShownEnabled(const TControl& control)
+{
+    return WidgetOf(control)->isEnabled();
+}
+
+String FocusedControl()
+{
+    const QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName().toStdString() : String();
+}
+
+} // namespace Driver

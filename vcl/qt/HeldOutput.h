@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// What Qt and the X library say while the window system starts, held back:
+// when no display can be opened they would say it at length before the
+// program says it in one line.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+// Output written straight to standard error, by the X library for one, is
+// taken aside into a memory file while it is held.
+class HeldStandardError
+{
+public:
+    HeldStandardError() = default;
+    HeldStandardError(const HeldStandardError&) = delete;
+    HeldStandardError& operator=(const HeldStandardError&) = delete;
+    ~HeldStandardError() { Release(); }
+
+    void Hold();
+    bool Holding() const { return held_ >= 0; }
+    // Standard error as it was before it was held.
+    int OriginalFd() const { return saved_; }
+    // Gives standard error back and returns what was written meanwhile.
+    QByteArray Release();
+
+private:
+    void Close();
+
+    int held_ = -1;
+    int saved_ = -1;
+};
+
+// Qt's messages, held in the order they came.
+using HeldMessages = std::vector<std::pair<QtMsgType, QString>>;
+
+// Writes all of the text, as far as standard error takes it.
+void WriteToStandardError(const QByteArray& text);

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#include "LostDisplay.h"
+
+#include "NoDisplay.h"
+
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+struct Watch {
+    xcb_connection_t* Connection = nullptr;
+    QByteArray Line;
+    QtMessageHandler PassMessageOn = nullptr;
+};
+Watch Watched;
+
+// Once the connection has broken, Qt's event thread, Xlib's I/O error path
+// and the painting code each have something to say about it; the first of
+// them to get here says it in one line for all.
+void EndIfTheDisplayIsLost(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (xcb_connection_has_error(Watched.Connection)) {
+        // Never unlocked: another thread that gets here waits for the end.
+        static std::mutex saying;
+        saying.lock();
+        std::fputs(Watched.Line.constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    Watched.PassMessageOn(type, context, message);
+}
+
+bool IsX11Socket(int fd)
+{
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return false;
+    if (address.ss_family == AF_INET || address.ss_family == AF_INET6)
+        return true;
+    if (address.ss_family != AF_UNIX)
+        return false;
+    // Local X servers listen on /tmp/.X11-unix/X<n>, or on its abstract twin.
+    const auto& local = reinterpret_cast<const sockaddr_un&>(address);
+    const std::size_t pathLength = length - offsetof(sockaddr_un, sun_path);
+    constexpr char Directory[] = "/.X11-unix/X";
+    return pathLength <= sizeof local.sun_path &&
+           memmem(local.sun_path, pathLength, Directory, sizeof Directory - 1) != nullptr;
+}
+
+} // namespace
+
+QByteArray LostDisplayLine(const QByteArray& display, const QByteArray& said)
+{
+    QByteArray line = "the connection to the X11 display \"" + display + "\" was lost";
+    if (const QByteArray clause = AsClause(said); !clause.isEmpty())
+        line += ": " + clause;
+    return line;
+}
+
+bool AnX11ConnectionWasClosed()
+{
+    for (int fd = 0; fd < 1024; ++fd) {
+        if (!IsX11Socket(fd))
+            continue;
+        char next;
+        const ssize_t count = recv(fd, &next, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+            return true;
+    }
+    return false;
+}
+
+void WatchForLostDisplay(const QByteArray& programName)
+{
+    const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    // Other platforms may offer the interface without an X connection of their own.
+    if (Watched.Connection || !x11 || !x11->connection())
+        return;
+    Watched.Connection = x11->connection();
+    Watched.Line = programName + ": " + LostDisplayLine(qgetenv("DISPLAY"), {}) + '\n';
+    Watched.PassMessageOn = qInstallMessageHandler(EndIfTheDisplayIsLost);
+}
+
+void EndWatchForLostDisplay()
+{
+    if (!Watched.Connection)
+        return;
+    qInstallMessageHandler(Watched.PassMessageOn);
+    Watched = {};
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// Ending the program in one line of its own when its X display goes away.
+#pragma once
+
+#include <QByteArray>
+
+// The line for a lost connection, without the program's name; `said` is what
+// the X library said about it, if anything.
+QByteArray LostDisplayLine(const QByteArray& display, const QByteArray& said);
+
+// Whether a connection to an X server, among the program's open files, has
+// been closed by the other end. Safe to call from a signal handler.
+bool AnX11ConnectionWasClosed();
+
+// From here on, a broken connection to the X display ends the program with
+// status 1 and one line, whichever part of Qt or Xlib meets it first. Does
+// nothing where the application has no X connection.
+void WatchForLostDisplay(const QByteArray& programName);
+
+// Ends the watch, before the application goes.
+void EndWatchForLostDisplay();

@@ -1,0 +1,5 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The program's icon in all its sizes, for every window.
+void LoadProgramIcon();

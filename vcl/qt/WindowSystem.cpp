@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#include "WindowSystem.h"
+
+#include "HeldOutput.h"
+#include "LostDisplay.h"
+#include "NoDisplay.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+// What the program knows while Qt's platform plug-in starts: from the first
+// message it holds to the watch on the display that takes over afterwards.
+struct Start {
+    QByteArray ProgramName;
+    HeldStandardError Output;
+    HeldMessages Messages;
+    // Composed beforehand: a signal handler cannot.
+    QByteArray LostLine;
+    QByteArray CrashLine;
+    volatile std::sig_atomic_t Starting = 0;
+};
+Start Starting;
+
+constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE};
+struct sigaction PreviousActions[std::size(CrashSignals)];
+
+void SayAndEnd(const QByteArray& line)
+{
+    std::fprintf(stderr, "%s: %s\n", Starting.ProgramName.constData(), line.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Qt gives up on a display it cannot open with a fatal message.
+void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        Starting.Messages.emplace_back(type, message);
+        return;
+    }
+    const QByteArray serverSaid = Starting.Output.Release();
+    const DisplaySettings settings = DisplaySettingsOfEnvironment();
+    SayAndEnd("no display could be opened: tried " +
+              DisplayTried(settings, [&] { return WhyTheX11DisplayFailed(settings.X11Display, serverSaid); }));
+}
+
+// The X library ends the program with exit() when its connection breaks,
+// and Qt's event processing does the same; while Qt starts, what either of
+// them said is still held.
+void EndStartInOneLine()
+{
+    if (!Starting.Starting)
+        return;
+    const QByteArray said = Starting.Output.Release();
+    if (AnX11ConnectionWasClosed())
+        SayAndEnd(LostDisplayLine(qgetenv("DISPLAY"), said));
+    SayAndEnd("the window system ended the program while it started" + (said.isEmpty() ? "" : ": " + AsClause(said)));
+}
+
+// Parts of Qt's platform plug-in read the server's replies without looking
+// whether there were any, and crash when the connection broke under them.
+void EndStartOnCrash(int)
+{
+    const QByteArray& line = AnX11ConnectionWasClosed() ? Starting.LostLine : Starting.CrashLine;
+    const int fd = Starting.Output.Holding() ? Starting.Output.OriginalFd() : STDERR_FILENO;
+    for (qsizetype at = 0; at < line.size();) {
+        const ssize_t count = write(fd, line.constData() + at, static_cast<size_t>(line.size() - at));
+        if (count <= 0)
+            break;
+        at += count;
+    }
+    _exit(1);
+}
+
+// Returns the message handler that was in place.
+QtMessageHandler BeginStart(const char* program)
+{
+    QByteArray name(program ? program : "recognizer");
+    Starting.ProgramName = name.mid(name.lastIndexOf('/') + 1);
+    Starting.LostLine = Starting.ProgramName + ": " + LostDisplayLine(qgetenv("DISPLAY"), {}) + '\n';
+    Starting.CrashLine = Starting.ProgramName + ": the window system crashed while it started\n";
+    Starting.Starting = 1;
+    static const bool exitHandled = std::atexit(EndStartInOneLine) == 0;
+    (void)exitHandled;
+    struct sigaction crash {
+    };
+    crash.sa_handler = EndStartOnCrash;
+    sigemptyset(&crash.sa_mask);
+    for (std::size_t i = 0; i < std::size(CrashSignals); ++i)
+        sigaction(CrashSignals[i], &crash, &PreviousActions[i]);
+    const QtMessageHandler previous = qInstallMessageHandler(HoldStartMessage);
+    Starting.Output.Hold();
+    return previous;
+}
+
+// The watch on the display takes over before the held messages are passed
+// on, so that a connection that broke meanwhile is still told in one line.
+void EndStart(QtMessageHandler previous)
+{
+    qInstallMessageHandler(previous);
+    WatchForLostDisplay(Starting.ProgramName);
+    WriteToStandardError(Starting.Output.Release());
+    for (const auto& [type, message] : std::exchange(Starting.Messages, {}))
+        qt_message_output(type, QMessageLogContext(), message);
+    for (std::size_t i = 0; i < std::size(CrashSignals); ++i)
+        sigaction(CrashSignals[i], &PreviousActions[i], nullptr);
+    Starting.Starting = 0;
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> OpenWindowSystem(int& argc, char** argv)
+{
+    // The form scales its design to the screen itself; Qt's scaling on top would apply it twice.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    const QtMessageHandler previous = BeginStart(argc > 0 ? argv[0] : nullptr);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    EndStart(previous);
+    return application;
+}
+
+void CloseWindowSystem(std::unique_ptr<QApplication> application)
+{
+    EndWatchForLostDisplay();
+    application.reset();
+}

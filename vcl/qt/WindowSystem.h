@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+// Starting and closing Qt's window system.
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+
+// Creates the application. Qt's and the X library's start-up messages are
+// held back and passed on once a display is open; without one the program
+// ends with status 1 and one line on standard error that names the display
+// it tried and why it failed. Should the display go while Qt starts on it,
+// or afterwards, the program ends with status 1 and one line that says so.
+std::unique_ptr<QApplication> OpenWindowSystem(int& argc, char** argv);
+
+// Destroys the application, after the watch on its display has ended.
+void CloseWindowSystem(std::unique_ptr<QApplication> application);
