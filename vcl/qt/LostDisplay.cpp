@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -44,12 +45,8 @@ void EndIfTheDisplayIsLost(QtMsgType type, const QMessageLogContext& context, co
     Watched.PassMessageOn(type, context, message);
 }
 
-bool IsX11Socket(int fd)
+bool IsX11Address(const sockaddr_storage& address, socklen_t length)
 {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        return false;
     if (address.ss_family == AF_INET || address.ss_family == AF_INET6)
         return true;
     if (address.ss_family != AF_UNIX)
@@ -60,6 +57,28 @@ bool IsX11Socket(int fd)
     constexpr char Directory[] = "/.X11-unix/X";
     return pathLength <= sizeof local.sun_path &&
            memmem(local.sun_path, pathLength, Directory, sizeof Directory - 1) != nullptr;
+}
+
+// A connected stream socket whose other end has closed it, even with what it
+// sent before still unread: a local peer that has gone leaves no address
+// behind, one that is still there is an X server's.
+bool ClosedByItsPeer(int fd)
+{
+    int value = 0;
+    socklen_t size = sizeof value;
+    if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &value, &size) != 0 || value != SOCK_STREAM)
+        return false;
+    size = sizeof value;
+    if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &value, &size) != 0 || value)
+        return false;
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return errno == ENOTCONN;
+    if (!IsX11Address(address, length))
+        return false;
+    pollfd closing{fd, POLLRDHUP, 0};
+    return poll(&closing, 1, 0) == 1 && (closing.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 } // namespace
@@ -74,14 +93,9 @@ QByteArray LostDisplayLine(const QByteArray& display, const QByteArray& said)
 
 bool AnX11ConnectionWasClosed()
 {
-    for (int fd = 0; fd < 1024; ++fd) {
-        if (!IsX11Socket(fd))
-            continue;
-        char next;
-        const ssize_t count = recv(fd, &next, 1, MSG_PEEK | MSG_DONTWAIT);
-        if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+    for (int fd = 0; fd < 1024; ++fd)
+        if (ClosedByItsPeer(fd))
             return true;
-    }
     return false;
 }
 

@@ -8,8 +8,9 @@
 // the X library said about it, if anything.
 QByteArray LostDisplayLine(const QByteArray& display, const QByteArray& said);
 
-// Whether a connection to an X server, among the program's open files, has
-// been closed by the other end. Safe to call from a signal handler.
+// Whether a connection among the program's open files, an X server's or one
+// whose other end has gone, has been closed by that end. Safe to call from a
+// signal handler.
 bool AnX11ConnectionWasClosed();
 
 // From here on, a broken connection to the X display ends the program with

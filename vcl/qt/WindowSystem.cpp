@@ -25,7 +25,8 @@ struct Start {
 };
 Start Starting;
 
-constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE};
+// A write to a connection that broke raises SIGPIPE.
+constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGPIPE};
 struct sigaction PreviousActions[std::size(CrashSignals)];
 
 void SayAndEnd(const QByteArray& line)
@@ -49,20 +50,17 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& 
 }
 
 // The X library ends the program with exit() when its connection breaks,
-// and Qt's event processing does the same; while Qt starts, what either of
-// them said is still held.
+// and Qt's event processing does the same: nothing else ends it while Qt
+// starts. What either of them said is still held; it goes into the line.
 void EndStartInOneLine()
 {
-    if (!Starting.Starting)
-        return;
-    const QByteArray said = Starting.Output.Release();
-    if (AnX11ConnectionWasClosed())
-        SayAndEnd(LostDisplayLine(qgetenv("DISPLAY"), said));
-    SayAndEnd("the window system ended the program while it started" + (said.isEmpty() ? "" : ": " + AsClause(said)));
+    if (Starting.Starting)
+        SayAndEnd(LostDisplayLine(qgetenv("DISPLAY"), Starting.Output.Release()));
 }
 
 // Parts of Qt's platform plug-in read the server's replies without looking
 // whether there were any, and crash when the connection broke under them.
+// Any other crash while Qt starts is said as one.
 void EndStartOnCrash(int)
 {
     const QByteArray& line = AnX11ConnectionWasClosed() ? Starting.LostLine : Starting.CrashLine;
