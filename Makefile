@@ -64,10 +64,11 @@ fuzz-long: build-fuzz
 
 # The core's speed, then start-up against a plain Qt window of the same
 # controls and an empty one on a virtual display (wall clock, then
-# instructions and page faults), then the window's response to clicks.
+# instructions and page faults), with a session bus of their own that none
+# of them has to launch, then the window's response to clicks.
 bench: build
 	build/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" dbus-run-session -- \
 		build/bench/startup_bench --runs $(RUNS) build/app/recognizer build/bench/reference_window \
 		build/bench/empty_window
 	QT_QPA_PLATFORM=offscreen build/bench/response_bench

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The floor for start-up: the same window built directly with plain Qt
-// widgets, with the same places, texts and font, but without the component
-// layer and without handlers. Any Qt program showing this window pays this.
+// widgets, as a Qt developer would write it, with the same places, texts,
+// font and icon, but without the component layer and without handlers. Any
+// Qt program showing this window pays this.
 #include "ui/Unit1Design.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -73,17 +75,21 @@ int main(int argc, char* argv[])
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     const QString family = LoadTahoma();
+    QApplication::setFont(FontOf(family, Form1Design.Font));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(ICON_DIR "/recognizer-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 
     QWidget window;
     window.setWindowTitle(QString::fromStdString(Form1Design.Caption));
-    window.setFont(FontOf(family, Form1Design.Font));
     window.resize(Form1Design.ClientWidth, Form1Design.ClientHeight);
 
     for (const TControlDesign& row : Form1Design.Controls) {
         QWidget* widget = CreateWidget(row, &window);
         widget->setObjectName(QString::fromStdString(row.Name));
         if (!row.Font.IsParentFont())
-            widget->setFont(FontOf(window.font(), row.Font));
+            widget->setFont(FontOf(QApplication::font(), row.Font));
         widget->setGeometry(row.Left, row.Top, row.Width, row.Height);
         if (row.Kind == TControlKind::Label && row.Options.AutoSize)
             widget->adjustSize();

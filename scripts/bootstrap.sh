@@ -18,7 +18,7 @@ test_packages=(
     weston qt6-wayland
     desktop-file-utils appstream
     dpkg-dev file lintian
-    valgrind
+    valgrind dbus-daemon
 )
 
 case ${1:-test} in
