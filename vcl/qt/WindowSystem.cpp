@@ -21,7 +21,7 @@ struct Start {
     // Composed beforehand: a signal handler cannot.
     QByteArray LostLine;
     QByteArray CrashLine;
-    volatile std::sig_atomic_t Starting = 0;
+    volatile std::sig_atomic_t Active = 0;
 };
 Start Starting;
 
@@ -54,7 +54,7 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& 
 // starts. What either of them said is still held; it goes into the line.
 void EndStartInOneLine()
 {
-    if (Starting.Starting)
+    if (Starting.Active)
         SayAndEnd(LostDisplayLine(qgetenv("DISPLAY"), Starting.Output.Release()));
 }
 
@@ -81,7 +81,7 @@ QtMessageHandler BeginStart(const char* program)
     Starting.ProgramName = name.mid(name.lastIndexOf('/') + 1);
     Starting.LostLine = Starting.ProgramName + ": " + LostDisplayLine(qgetenv("DISPLAY"), {}) + '\n';
     Starting.CrashLine = Starting.ProgramName + ": the window system crashed while it started\n";
-    Starting.Starting = 1;
+    Starting.Active = 1;
     static const bool exitHandled = std::atexit(EndStartInOneLine) == 0;
     (void)exitHandled;
     struct sigaction crash {
@@ -106,7 +106,7 @@ void EndStart(QtMessageHandler previous)
         qt_message_output(type, QMessageLogContext(), message);
     for (std::size_t i = 0; i < std::size(CrashSignals); ++i)
         sigaction(CrashSignals[i], &PreviousActions[i], nullptr);
-    Starting.Starting = 0;
+    Starting.Active = 0;
 }
 
 } // namespace
