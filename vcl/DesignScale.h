@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// Laying out a design made at one pixels-per-inch setting on a screen with
+// another: font heights by the ratio of the settings, then places, sizes and
+// the client area by the ratio of the text heights that result.
+#pragma once
+
+#include "rtl/FormDesign.h"
+
+#include <functional>
+
+// value * numerator / denominator, rounded half away from zero.
+int MulDiv(int value, int numerator, int denominator);
+
+// The height of a line of text in a font of the design, as the window system measures it.
+using TTextHeight = std::function<int(const TFontDesign& font)>;
+
+// The design as it is laid out on a screen of the given setting; the same
+// design when the settings agree or the screen's is unknown (0).
+TFormDesign ScaleDesign(const TFormDesign& design, int screenPixelsPerInch, const TTextHeight& textHeight);
