@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-int MulDiv(int value, int numerator, int denominator)
+int MulDivRounded(int value, int numerator, int denominator)
 {
     const std::int64_t product = std::int64_t{value} * numerator;
     const std::int64_t half = std::abs(denominator) / 2;
@@ -19,7 +19,7 @@ TFormDesign ScaleDesign(const TFormDesign& design, int screenPixelsPerInch, cons
         return design;
 
     TFormDesign scaled = design;
-    const auto scaleFont = [&](int height) { return MulDiv(height, screenPixelsPerInch, design.PixelsPerInch); };
+    const auto scaleFont = [&](int height) { return MulDivRounded(height, screenPixelsPerInch, design.PixelsPerInch); };
     scaled.PixelsPerInch = screenPixelsPerInch;
     scaled.Font.Height = scaleFont(design.Font.Height);
     for (TControlDesign& row : scaled.Controls)
@@ -30,7 +30,7 @@ TFormDesign ScaleDesign(const TFormDesign& design, int screenPixelsPerInch, cons
     // that both heights of the ratio are counted alike.
     const int designTextHeight = textHeight(design.Font);
     scaled.TextHeight = textHeight(scaled.Font);
-    const auto scale = [&](int value) { return MulDiv(value, scaled.TextHeight, designTextHeight); };
+    const auto scale = [&](int value) { return MulDivRounded(value, scaled.TextHeight, designTextHeight); };
     scaled.ClientWidth = scale(design.ClientWidth);
     scaled.ClientHeight = scale(design.ClientHeight);
     for (TControlDesign& row : scaled.Controls) {

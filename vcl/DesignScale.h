@@ -9,7 +9,7 @@
 #include <functional>
 
 // value * numerator / denominator, rounded half away from zero.
-int MulDiv(int value, int numerator, int denominator);
+int MulDivRounded(int value, int numerator, int denominator);
 
 // The height of a line of text in a font of the design, as the window system measures it.
 using TTextHeight = std::function<int(const TFontDesign& font)>;

@@ -9,6 +9,9 @@ class TButtonControl : public TControl
 public:
     void SetCaption(const String& caption);
 
+    // Runs the click event, as a click of the user's does.
+    void Click() { Fire(OnClick); }
+
     TNotifyEvent* ClickEvent() override { return &OnClick; }
     TNotifyEvent OnClick;
 

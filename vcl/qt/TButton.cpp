@@ -7,5 +7,5 @@
 TButton::TButton(TForm* Parent) : TButtonControl(Parent, NewWidget<ButtonWidget>(Parent))
 {
     auto* button = WidgetAs<ButtonWidget>(*this);
-    QObject::connect(button, &QAbstractButton::clicked, button, [this] { Fire(OnClick); });
+    QObject::connect(button, &QAbstractButton::clicked, button, [this] { Click(); });
 }

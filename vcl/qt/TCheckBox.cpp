@@ -8,7 +8,7 @@ TCheckBox::TCheckBox(TForm* Parent) : TButtonControl(Parent, NewWidget<CheckBoxW
 {
     auto* box = WidgetAs<CheckBoxWidget>(*this);
     // Toggled, not clicked: keyboard and assistive technology toggle without a click.
-    QObject::connect(box, &QAbstractButton::toggled, box, [this] { Fire(OnClick); });
+    QObject::connect(box, &QAbstractButton::toggled, box, [this] { Click(); });
 }
 
 bool TCheckBox::Checked() const

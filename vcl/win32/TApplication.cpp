@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+// The application on Windows: the message loop, with a dialog's keyboard.
+#include "Win32Native.h"
+
+#include "vcl/ErrorText.h"
+#include "vcl/Events.h"
+#include "vcl/Native.h"
+#include "vcl/TButton.h"
+
+TApplication::TApplication() : TComponent(nullptr)
+{
+    Application = this;
+    SetErrorDisplay([this](const Exception& error) { ShowException(error); });
+}
+
+TApplication::~TApplication()
+{
+    SetErrorDisplay(nullptr);
+    MainForm_ = nullptr;
+    Forms_.clear();
+    Application = nullptr;
+}
+
+void TApplication::Initialize(int& /*argc*/, char** /*argv*/)
+{
+    if (Native_)
+        return;
+    Native_ = std::make_unique<TNativeApplication>(TNativeApplication{GetModuleHandleW(nullptr)});
+    Title_ = TitleFromProgramFile(ProgramFilePath());
+}
+
+// Windows groups a program's windows on the taskbar by its file.
+void TApplication::SetDesktopFileName(const String& /*name*/) {}
+
+namespace {
+
+// Enter presses the push button that has the focus, as Space does; the
+// window has no default button.
+bool PressFocusedButton(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN)
+        return false;
+    auto* button = dynamic_cast<TButton*>(ControlOf(message.hwnd));
+    if (!button || !button->Enabled())
+        return false;
+    if ((message.lParam & (1 << 30)) == 0) // not a repeat of a key held down
+        SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+    return true;
+}
+
+} // namespace
+
+void TApplication::Run()
+{
+    if (!MainForm_)
+        return;
+    MainForm_->Native().QuitWhenDestroyed = true;
+    MainForm_->Show();
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (PressFocusedButton(message))
+            continue;
+        const HWND window = GetAncestor(message.hwnd, GA_ROOT);
+        if (window && IsDialogMessageW(window, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+String ProgramFilePath()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return Narrow(path);
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+String TitleFromProgramFile(const String& path)
+{
+    std::wstring name = Widen(path);
+    name = name.substr(std::min(name.size(), name.find_last_of(L"/\\") + 1));
+    name.resize(std::min(name.size(), name.find(L'.')));
+    if (name.size() > 1)
+        CharLowerBuffW(name.data() + 1, static_cast<DWORD>(name.size() - 1));
+    return Narrow(name);
+}
+
+void ShowErrorBox(const TForm* owner, const String& title, const Exception& error)
+{
+    HWND parent = GetActiveWindow();
+    if (!parent && owner)
+        parent = WindowOf(*owner);
+    MessageBoxW(parent, Widen(ErrorBoxText(error)).c_str(), Widen(title).c_str(), MB_OK | MB_ICONERROR);
+}
