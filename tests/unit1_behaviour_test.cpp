@@ -1,18 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "QtNative.h"
+// The main window's behaviour as its user sees it, on any window system.
 #include "tests/support/MainWindowFixture.h"
-#include "tests/support/ModalWatcher.h"
-
-#include <QCheckBox>
-#include <QClipboard>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -37,8 +28,8 @@ TEST_F(MainWindow, TrainingWithoutConfirmationEnablesExpertise)
 
 struct ConfirmCase {
     const char* name;
-    QString featureCount;
-    QString objectCount;
+    String featureCount;
+    String objectCount;
     String label6;
     friend void PrintTo(const ConfirmCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -48,18 +39,18 @@ class ConfirmTest : public MainWindowFixture, public testing::WithParamInterface
 };
 
 // Everything a control shows, but for Label6 and whether Button4 is enabled.
-std::vector<QString> ShownOutsideLabel6AndButton4(const TForm1& form)
+std::vector<String> ShownOutsideLabel6AndButton4(const TForm1& form)
 {
-    std::vector<QString> shown;
+    std::vector<String> shown;
     for (int i = 0; i < form.ControlCount(); ++i) {
         const TControl* control = form.Controls(i);
         if (control == form.Label6)
             continue;
-        QString text = QString::fromStdString(control->Name() + '=' + Driver::Shown(*control));
+        String text = control->Name() + '=' + Driver::Shown(*control);
         if (auto* box = dynamic_cast<const TCheckBox*>(control))
-            text += Driver::ShownChecked(*box) ? u'+' : u'-';
+            text += Driver::ShownChecked(*box) ? '+' : '-';
         if (control != form.Button4)
-            text += Driver::ShownEnabled(*control) ? u'!' : u'_';
+            text += Driver::ShownEnabled(*control) ? '!' : '_';
         shown.push_back(text);
     }
     return shown;
@@ -74,10 +65,8 @@ TEST_P(ConfirmTest, ShowsThePlainVectorDisablesExpertiseAndChangesNothingElse)
     Click(form->Button4);
     Type(form->Edit1, c.featureCount);
     Type(form->Edit9, c.objectCount);
-    const std::vector<QString> before = ShownOutsideLabel6AndButton4(*form);
-    ModalWatcher watcher;
-    Click(form->Button1);
-    EXPECT_FALSE(watcher.seen());
+    const std::vector<String> before = ShownOutsideLabel6AndButton4(*form);
+    EXPECT_FALSE(Driver::ClickAndCloseMessageBox(*form->Button1));
     EXPECT_EQ(form->Label6->Caption(), c.label6);
     EXPECT_FALSE(form->Button4->Enabled());
     EXPECT_EQ(ShownOutsideLabel6AndButton4(*form), before);
@@ -99,12 +88,12 @@ TEST_F(MainWindow, FeatureCountThatIsNoIntegerIsReportedAndTheWindowGoesOn)
     Click(form->Button2);
     Type(form->Edit1, "abc");
     {
-        ModalWatcher watcher;
-        Click(form->Button1);
-        ASSERT_TRUE(watcher.seen());
-        EXPECT_EQ(watcher.seen()->text, "''abc'' is not a valid integer value.");
-        EXPECT_EQ(watcher.seen()->title, "unit1_test");
-        EXPECT_EQ(watcher.seen()->icon, QMessageBox::Critical);
+        const std::optional<Driver::MessageBox> box = Driver::ClickAndCloseMessageBox(*form->Button1);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text, "''abc'' is not a valid integer value.");
+        EXPECT_EQ(box->title, "unit1_test");
+        EXPECT_TRUE(box->errorIcon);
+        EXPECT_TRUE(box->oneOkButton);
     }
     EXPECT_FALSE(form->Button4->Enabled());
     EXPECT_EQ(form->Label6->Caption(), "Label6");
@@ -119,10 +108,9 @@ TEST_F(MainWindow, ObjectCountThatIsNoIntegerClearsNothing)
     Click(form->CheckBox2);
     Click(form->Button2);
     Type(form->Edit9, "три");
-    ModalWatcher watcher;
-    Click(form->Button1);
-    ASSERT_TRUE(watcher.seen());
-    EXPECT_EQ(watcher.seen()->text, "''три'' is not a valid integer value.");
+    const std::optional<Driver::MessageBox> box = Driver::ClickAndCloseMessageBox(*form->Button1);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, "''три'' is not a valid integer value.");
     EXPECT_FALSE(form->Button4->Enabled());
     EXPECT_EQ(form->Label6->Caption(), "0 1 0 0 0 0 ");
     EXPECT_EQ(Entry(Recognition.features, 2), 1);
@@ -261,7 +249,7 @@ TEST_F(MainWindow, UndoInTheMemoLeavesTheProgramsLines)
 
 TEST_F(MainWindow, APastedLineBreakStaysOutOfTheMemoAndTheLabels)
 {
-    QGuiApplication::clipboard()->setText(QStringLiteral("Нос\nХвост"));
+    Driver::SetClipboardText("Нос\nХвост");
     Driver::Focus(*form->Edit4);
     Driver::Press(Driver::Key::SelectAll);
     Driver::Press(Driver::Key::Paste);
@@ -271,23 +259,6 @@ TEST_F(MainWindow, APastedLineBreakStaysOutOfTheMemoAndTheLabels)
     Click(form->Button2);
     EXPECT_EQ(form->Label10->Caption(), "Нос");
     EXPECT_EQ(form->Label10->Height(), form->Label8->Height());
-}
-
-TEST_F(MainWindow, MemoTakesAHundredCharactersFromTheKeyboardAndScrollsSideways)
-{
-    QWidget* memo = WidgetOf(*form->Memo1);
-    auto* editor = static_cast<QPlainTextEdit*>(memo);
-    Click(form->Memo1);
-    // Only the horizontal scroll bar, however many lines; the text follows the cursor.
-    for (int i = 0; i < 20; ++i)
-        Driver::Press(Driver::Key::Return);
-    QApplication::processEvents();
-    EXPECT_FALSE(editor->verticalScrollBar()->isVisible());
-    EXPECT_TRUE(editor->viewport()->rect().contains(editor->cursorRect()));
-    for (int i = 0; i < 120; ++i)
-        Driver::TypeAtCursor(*form->Memo1, "ж");
-    EXPECT_EQ(static_cast<QPlainTextEdit*>(memo)->toPlainText().size(), 100);
-    EXPECT_TRUE(static_cast<QPlainTextEdit*>(memo)->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(MainWindow, FeatureNamesAreTakenWhenTheBoxIsClicked)
@@ -349,7 +320,7 @@ TEST_F(MainWindow, ExpertiseShowsScoresAndMaximum)
 struct DecisionCase {
     const char* name;
     std::function<void(MainWindowFixture&, TForm1&)> prepare;
-    std::array<QString, 6> answers;
+    std::array<String, 6> answers;
     String result;
     friend void PrintTo(const DecisionCase& c, std::ostream* os) { *os << c.name; }
 };

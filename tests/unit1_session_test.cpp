@@ -163,7 +163,7 @@ TEST_F(RandomSession, InvariantsHoldAfterEveryAction)
                 Driver::Press(Driver::Key::SelectAll);
                 Driver::Press(Driver::Key::Paste);
             } else {
-                Type(edit, text);
+                Type(edit, text.toStdString());
             }
             break;
         }

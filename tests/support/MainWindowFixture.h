@@ -5,8 +5,6 @@
 #include "ui/Unit1.h"
 #include "vcl/TApplication.h"
 
-#include <QString>
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -26,9 +24,9 @@ protected:
     }
 
     static void Click(const TControl* control) { Driver::Click(*control); }
-    static void Type(const TEdit* edit, const QString& text) { Driver::Type(*edit, text.toStdString()); }
+    static void Type(const TEdit* edit, const String& text) { Driver::Type(*edit, text); }
 
-    void TypeAnswers(const std::array<QString, 6>& answers)
+    void TypeAnswers(const std::array<String, 6>& answers)
     {
         TEdit* const boxes[] = {form->Edit13, form->Edit14, form->Edit15, form->Edit16, form->Edit17, form->Edit18};
         for (std::size_t i = 0; i < answers.size(); ++i)

@@ -8,6 +8,8 @@
 #include "vcl/TEdit.h"
 #include "vcl/TForm.h"
 
+#include <optional>
+
 namespace Driver {
 
 // Shows the form and returns once it is the active window; false if it never became so.
@@ -32,5 +34,21 @@ bool ShownChecked(const TCheckBox& box);
 bool ShownEnabled(const TControl& control);
 // The name of the control that has the focus, or the empty text.
 String FocusedControl();
+
+// Lets the window system deliver what is pending.
+void ProcessEvents();
+
+void SetClipboardText(const String& text);
+
+// What a modal message box showed.
+struct MessageBox {
+    String title;
+    String text;
+    bool errorIcon;
+    bool oneOkButton;
+};
+// Clicks the control; a message box that its handler opens is read and
+// closed from the keyboard, and what it showed returned.
+std::optional<MessageBox> ClickAndCloseMessageBox(const TControl& control);
 
 } // namespace Driver

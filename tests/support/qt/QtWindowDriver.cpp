@@ -3,8 +3,11 @@
 #include "tests/support/WindowDriver.h"
 
 #include "QtNative.h"
+#include "tests/support/ModalWatcher.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -121,6 +124,27 @@ String FocusedControl()
 {
     const QWidget* focused = QApplication::focusWidget();
     return focused ? focused->objectName().toStdString() : String();
+}
+
+void ProcessEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void SetClipboardText(const String& text)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+std::optional<MessageBox> ClickAndCloseMessageBox(const TControl& control)
+{
+    ModalWatcher watcher;
+    Click(control);
+    const auto& seen = watcher.seen();
+    if (!seen)
+        return std::nullopt;
+    return MessageBox{seen->title.toStdString(), seen->text.toStdString(), seen->icon == QMessageBox::Critical,
+                      seen->buttons == QMessageBox::Ok};
 }
 
 } // namespace Driver
