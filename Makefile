@@ -11,8 +11,8 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps-run deps-test build build-program build-sanitize build-fuzz run test test-plain test-sanitize \
-	test-fuzz format-check fuzz-long bench screenshot golden install package package-check clean
+.PHONY: all deps-run deps-test build build-program build-sanitize build-fuzz build-windows run test test-plain \
+	test-sanitize test-fuzz test-windows format-check fuzz-long bench screenshot golden install package package-check clean
 
 all: build
 
@@ -40,16 +40,25 @@ build-fuzz: deps-test
 	@cmake --preset fuzz -DFUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
 
+# The program for Windows and its tests, cross-built with MinGW-w64.
+build-windows: deps-test
+	@cmake --preset windows >/dev/null
+	cmake --build --preset windows -j $(JOBS)
+
 run: build-program
 	@build-program/app/recognizer
 
-test: format-check test-plain test-fuzz test-sanitize package-check
+test: format-check test-plain test-windows test-fuzz test-sanitize package-check
 
 format-check: deps-test
 	@scripts/format-check.sh
 
 test-plain: build
 	ctest --preset default -j $(JOBS)
+
+# Under Wine, in the tree's own prefix, on an X server of the tests' own.
+test-windows: build-windows
+	ctest --preset windows -j $(JOBS)
 
 test-fuzz: build-fuzz
 	ctest --preset fuzz
@@ -95,4 +104,4 @@ package-check: deps-test
 	@scripts/package-check.sh
 
 clean:
-	rm -rf build build-program build-sanitize build-fuzz build-package
+	rm -rf build build-program build-sanitize build-fuzz build-windows build-package

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # A build tree's own Wine prefix, for its tests.
 #   wine-prefix.sh make PREFIX   makes the prefix if it is new (about 10 s)
-#   wine-prefix.sh up PREFIX     keeps its server up, so that each test starts at once
-#   wine-prefix.sh down PREFIX   stops its server and everything it runs
+#   wine-prefix.sh up PREFIX     starts an X server of its own for the tests' windows
+#                                (its display in PREFIX.display) and keeps Wine's
+#                                server up, so that each test starts at once
+#   wine-prefix.sh down PREFIX   stops both, and everything Wine runs
 set -euo pipefail
 export WINEPREFIX=$2 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 case $1 in
@@ -12,18 +14,39 @@ make)
         wineboot -i >/dev/null 2>&1 || true
         wineserver -w
         [[ -f $WINEPREFIX/system.reg ]] || { echo "wine-prefix.sh: Wine could not make $WINEPREFIX" >&2; exit 1; }
+        # There is no window manager on the tests' display: without this Wine
+        # waits a second for one at every window it shows or destroys.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+        wineserver -w
     fi
     ;;
 up)
+    if [[ -f $WINEPREFIX.xvfb ]]; then
+        kill "$(cat "$WINEPREFIX.xvfb")" 2>/dev/null || true
+    fi
+    # The display's number comes once the server listens; it does not reset
+    # when its last client leaves, between two tests.
+    exec {numbers}< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null & echo "pid $!")
+    read -r -u "$numbers" _ xvfb
+    read -r -t 30 -u "$numbers" number || { echo "wine-prefix.sh: Xvfb did not start" >&2; exit 1; }
+    echo "$xvfb" >"$WINEPREFIX.xvfb"
+    echo ":$number" >"$WINEPREFIX.display"
+    export DISPLAY=:$number
     # A server still there from looking up the tests would keep the new one out.
     wineserver -k 2>/dev/null || true
     # The server, and the system's services that the first program starts,
     # outlive this script: they must not hold a test's output open.
     wineserver -p </dev/null >/dev/null 2>&1
     wineboot </dev/null >/dev/null 2>&1
+    # The desktop's process, which the first window would otherwise start.
+    wine explorer /desktop </dev/null >/dev/null 2>&1 &
     ;;
 down)
     wineserver -k 2>/dev/null || true
+    if [[ -f $WINEPREFIX.xvfb ]]; then
+        kill "$(cat "$WINEPREFIX.xvfb")" 2>/dev/null || true
+        rm -f "$WINEPREFIX.xvfb" "$WINEPREFIX.display"
+    fi
     ;;
 *)
     echo "usage: $0 make|up|down PREFIX" >&2

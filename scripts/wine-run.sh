@@ -10,6 +10,11 @@ if [[ -z ${WINEPREFIX:-} ]]; then
     [[ -f $tree/CMakeCache.txt ]] || { echo "wine-run.sh: $1 is in no build tree" >&2; exit 2; }
     export WINEPREFIX=$tree/wine-prefix
 fi
+# The tests' windows go to the tree's own X display while it is up.
+if [[ -f $WINEPREFIX.display ]]; then
+    DISPLAY=$(cat "$WINEPREFIX.display")
+    export DISPLAY
+fi
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 exec wine "$@"

@@ -88,7 +88,7 @@ TEST_F(MainWindow, FeatureCountThatIsNoIntegerIsReportedAndTheWindowGoesOn)
     Click(form->Button2);
     Type(form->Edit1, "abc");
     {
-        const std::optional<Driver::MessageBox> box = Driver::ClickAndCloseMessageBox(*form->Button1);
+        const std::optional<Driver::SeenBox> box = Driver::ClickAndCloseMessageBox(*form->Button1);
         ASSERT_TRUE(box);
         EXPECT_EQ(box->text, "''abc'' is not a valid integer value.");
         EXPECT_EQ(box->title, "unit1_test");
@@ -108,7 +108,7 @@ TEST_F(MainWindow, ObjectCountThatIsNoIntegerClearsNothing)
     Click(form->CheckBox2);
     Click(form->Button2);
     Type(form->Edit9, "три");
-    const std::optional<Driver::MessageBox> box = Driver::ClickAndCloseMessageBox(*form->Button1);
+    const std::optional<Driver::SeenBox> box = Driver::ClickAndCloseMessageBox(*form->Button1);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text, "''три'' is not a valid integer value.");
     EXPECT_FALSE(form->Button4->Enabled());

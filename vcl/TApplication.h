@@ -46,6 +46,9 @@ public:
     // Shows the main form and dispatches events until it is closed.
     void Run();
 
+    // Dispatches the events that are waiting, then returns.
+    void ProcessMessages();
+
     const String& Title() const { return Title_; }
     TForm* MainForm() const { return MainForm_; }
 

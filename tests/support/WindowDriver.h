@@ -41,7 +41,7 @@ void ProcessEvents();
 void SetClipboardText(const String& text);
 
 // What a modal message box showed.
-struct MessageBox {
+struct SeenBox {
     String title;
     String text;
     bool errorIcon;
@@ -49,6 +49,6 @@ struct MessageBox {
 };
 // Clicks the control; a message box that its handler opens is read and
 // closed from the keyboard, and what it showed returned.
-std::optional<MessageBox> ClickAndCloseMessageBox(const TControl& control);
+std::optional<SeenBox> ClickAndCloseMessageBox(const TControl& control);
 
 } // namespace Driver

@@ -49,6 +49,11 @@ void TApplication::Run()
     QApplication::exec();
 }
 
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
+
 String ProgramFilePath()
 {
     return QCoreApplication::applicationFilePath().toStdString();

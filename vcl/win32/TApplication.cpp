@@ -48,6 +48,19 @@ bool PressFocusedButton(const MSG& message)
     return true;
 }
 
+// With a dialog's keyboard: Tab and Shift+Tab move through the tab order,
+// Space presses a focused button or toggles a check box.
+void Dispatch(MSG& message)
+{
+    if (PressFocusedButton(message))
+        return;
+    const HWND window = GetAncestor(message.hwnd, GA_ROOT);
+    if (window && IsDialogMessageW(window, &message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
 } // namespace
 
 void TApplication::Run()
@@ -57,14 +70,19 @@ void TApplication::Run()
     MainForm_->Native().QuitWhenDestroyed = true;
     MainForm_->Show();
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (PressFocusedButton(message))
-            continue;
-        const HWND window = GetAncestor(message.hwnd, GA_ROOT);
-        if (window && IsDialogMessageW(window, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        Dispatch(message);
+}
+
+void TApplication::ProcessMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        Dispatch(message);
     }
 }
 

@@ -152,10 +152,15 @@ int TForm::ClientHeight() const
     return ClientRect(WindowOf(*this)).bottom;
 }
 
+// The first control in the tab order takes the focus, as in a dialog.
 void TForm::Show()
 {
-    ShowWindow(WindowOf(*this), SW_SHOW);
-    UpdateWindow(WindowOf(*this));
+    const HWND window = WindowOf(*this);
+    ShowWindow(window, SW_SHOW);
+    if (!IsChild(window, GetFocus()))
+        if (const HWND first = GetNextDlgTabItem(window, nullptr, FALSE))
+            SetFocus(first);
+    UpdateWindow(window);
 }
 
 TFormDesign TForm::ReadWindow(const TFormDesign& design)

@@ -136,15 +136,15 @@ void SetClipboardText(const String& text)
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-std::optional<MessageBox> ClickAndCloseMessageBox(const TControl& control)
+std::optional<SeenBox> ClickAndCloseMessageBox(const TControl& control)
 {
     ModalWatcher watcher;
     Click(control);
     const auto& seen = watcher.seen();
     if (!seen)
         return std::nullopt;
-    return MessageBox{seen->title.toStdString(), seen->text.toStdString(), seen->icon == QMessageBox::Critical,
-                      seen->buttons == QMessageBox::Ok};
+    return SeenBox{seen->title.toStdString(), seen->text.toStdString(), seen->icon == QMessageBox::Critical,
+                   seen->buttons == QMessageBox::Ok};
 }
 
 } // namespace Driver
