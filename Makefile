@@ -48,7 +48,8 @@ build-windows: deps-test
 run: build-program
 	@build-program/app/recognizer
 
-test: format-check test-plain test-windows test-fuzz test-sanitize package-check
+# The Windows tree first: the Linux tree's end-to-end tests run its program under Wine.
+test: format-check test-windows test-plain test-fuzz test-sanitize package-check
 
 format-check: deps-test
 	@scripts/format-check.sh

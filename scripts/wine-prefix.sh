@@ -14,6 +14,9 @@ make)
         wineboot -i >/dev/null 2>&1 || true
         wineserver -w
         [[ -f $WINEPREFIX/system.reg ]] || { echo "wine-prefix.sh: Wine could not make $WINEPREFIX" >&2; exit 1; }
+        # Tahoma is on every Windows; Wine's own copy (Debian's fonts-wine) is
+        # not among the fonts it finds unless it is in the system's folder.
+        cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
         # There is no window manager on the tests' display: without this Wine
         # waits a second for one at every window it shows or destroys.
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1

@@ -115,9 +115,9 @@ FreeDisplay::~FreeDisplay()
         unlink(("/tmp/.X" + QByteArray::number(number_) + "-lock").constData());
 }
 
-bool PrivateXServer::Start(const QString& cookieFile)
+bool PrivateXServer::Start(const QString& cookieFile, const QString& screen)
 {
-    QStringList arguments{"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"};
+    QStringList arguments{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
     if (!cookieFile.isEmpty())
         arguments << "-auth" << cookieFile;
     server_.start(QStringLiteral("Xvfb"), arguments);

@@ -11,7 +11,14 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <ostream>
 #include <string>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 inline const QString ProgramPath = QStringLiteral(RECOGNIZER_PATH);
 inline const QString ArtifactDirectory = QStringLiteral(ARTIFACT_DIR);
@@ -66,7 +73,7 @@ class PrivateXServer
 {
 public:
     // With a cookie file, the server takes only clients that show a cookie from it.
-    bool Start(const QString& cookieFile = {});
+    bool Start(const QString& cookieFile = {}, const QString& screen = QStringLiteral("1280x1024x24"));
     const QString& Display() const { return display_; }
     std::string HowItEnded() { return ::HowItEnded(server_); }
     void Kill();

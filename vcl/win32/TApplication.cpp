@@ -6,6 +6,7 @@
 #include "vcl/Events.h"
 #include "vcl/Native.h"
 #include "vcl/TButton.h"
+#include "vcl/TMemo.h"
 
 TApplication::TApplication() : TComponent(nullptr)
 {
@@ -48,11 +49,27 @@ bool PressFocusedButton(const MSG& message)
     return true;
 }
 
+// Tab and Shift+Tab move on from the memo too, as from any control of the
+// form: a multi-line EDIT would keep the key for itself.
+bool TabOutOfMemo(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || GetKeyState(VK_CONTROL) < 0 ||
+        !dynamic_cast<TMemo*>(ControlOf(message.hwnd)))
+        return false;
+    const HWND window = GetAncestor(message.hwnd, GA_ROOT);
+    if (const HWND next = GetNextDlgTabItem(window, message.hwnd, GetKeyState(VK_SHIFT) < 0)) {
+        SetFocus(next);
+        if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+            SendMessageW(next, EM_SETSEL, 0, -1);
+    }
+    return true;
+}
+
 // With a dialog's keyboard: Tab and Shift+Tab move through the tab order,
 // Space presses a focused button or toggles a check box.
 void Dispatch(MSG& message)
 {
-    if (PressFocusedButton(message))
+    if (PressFocusedButton(message) || TabOutOfMemo(message))
         return;
     const HWND window = GetAncestor(message.hwnd, GA_ROOT);
     if (window && IsDialogMessageW(window, &message))

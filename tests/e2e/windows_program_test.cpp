@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: MIT
+// The Windows program under Wine, on an X server of the suite's own: real
+// clicks and keys from xdotool, its controls read through Win32 messages by
+// the Windows tree's win_probe.
+#include "ProgramProcess.h"
+#include "tests/support/GoldenImage.h"
+#include "tests/support/XWindow.h"
+#include "ui/Unit1Design.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+
+namespace {
+
+const QString WindowsTree = QStringLiteral(RECOGNIZER_WINDOWS_TREE);
+const QString WineRun = QStringLiteral(SCRIPTS_DIR "/wine-run.sh");
+const QString WinePrefixScript = QStringLiteral(SCRIPTS_DIR "/wine-prefix.sh");
+const QString WindowsProgramFile = WindowsTree + QStringLiteral("/app/windows/recognizer.exe");
+const QString Probe = WindowsTree + QStringLiteral("/tests/windows/win_probe.exe");
+
+// What the probe reads of one control.
+struct Shown {
+    QRect place;
+    QString kind;
+    bool enabled;
+    QChar checked; // '1', '0', or '-' for no check box
+    QString text;  // line breaks as "\n"
+};
+
+// A Wine prefix of the suite's own with its server, and an X server for its windows.
+class WineDesktop
+{
+public:
+    // The prefix is made once and kept in the Windows tree; at another
+    // setting of pixels per inch than 96 it is one of its own.
+    bool Start(int pixelsPerInch, std::string& failure)
+    {
+        prefix_ = WindowsTree + QStringLiteral("/wine-prefix-e2e-%1dpi").arg(pixelsPerInch);
+        // Room for the window at any setting the tests use.
+        if (!x_.Start({}, QStringLiteral("1920x1440x24"))) {
+            failure = "Xvfb " + x_.HowItEnded();
+            return false;
+        }
+        if (!Run(WinePrefixScript, {"make", prefix_}, failure))
+            return false;
+        // A caret that does not blink is in the same state in every picture.
+        return Run(WineRun,
+                   {"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d",
+                    QString::number(pixelsPerInch), "/f"},
+                   failure) &&
+               Run(WineRun,
+                   {"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "CursorBlinkRate", "/t", "REG_SZ", "/d", "-1",
+                    "/f"},
+                   failure);
+    }
+
+    ~WineDesktop()
+    {
+        if (!prefix_.isEmpty()) {
+            std::string ignored;
+            Run(WinePrefixScript, {"down", prefix_}, ignored);
+        }
+    }
+
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), x_.Display());
+        environment.insert(QStringLiteral("WINEPREFIX"), prefix_);
+        return environment;
+    }
+
+    const QString& Display() const { return x_.Display(); }
+
+    // What the probe printed, a line each; nothing when it failed.
+    QStringList Probe(const QStringList& arguments) const
+    {
+        QProcess probe;
+        probe.setProcessEnvironment(Environment());
+        probe.start(WineRun, QStringList{::Probe} + arguments);
+        if (!probe.waitForFinished(Timeout) || probe.exitCode() != 0)
+            return {};
+        return QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    bool Run(const QString& program, const QStringList& arguments, std::string& failure) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(Environment());
+        process.start(program, arguments);
+        // A new prefix takes Wine about ten seconds.
+        if (process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+            return true;
+        failure = program.toStdString() + ' ' + arguments.join(u' ').toStdString() + ' ' + HowItEnded(process);
+        return false;
+    }
+
+    PrivateXServer x_;
+    QString prefix_;
+};
+
+class WindowsProgram : public testing::Test
+{
+protected:
+    static constexpr int PixelsPerInch = 96;
+
+    void SetUp() override { Start(PixelsPerInch); }
+
+    void Start(int pixelsPerInch)
+    {
+        ASSERT_TRUE(QFileInfo::exists(WindowsProgramFile) && QFileInfo::exists(Probe))
+            << "build the Windows tree first: make build-windows";
+        std::string failure;
+        ASSERT_TRUE(desktop.Start(pixelsPerInch, failure)) << failure;
+        program.setProcessEnvironment(desktop.Environment());
+        program.start(WineRun, {WindowsProgramFile});
+        ASSERT_TRUE(program.waitForStarted(Timeout));
+        ASSERT_TRUE(WaitWhileRunning(
+            program, [this] { return Controls().size() == Form1Design.Controls.size(); }, StartTimeout))
+            << "no window; the program " << HowItEnded(program);
+        const QStringList client = desktop.Probe({"client", "Form1"});
+        ASSERT_EQ(client.size(), 1);
+        const QStringList numbers = client.first().split(u' ');
+        clientArea = QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
+    }
+
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(Timeout);
+        }
+    }
+
+    // Every control, by its place's top-left corner in the client area.
+    std::map<std::pair<int, int>, Shown> Controls() const
+    {
+        std::map<std::pair<int, int>, Shown> controls;
+        for (const QString& line : desktop.Probe({"controls", "Form1"})) {
+            const QStringList fields = line.split(u'|');
+            if (fields.size() < 5)
+                continue;
+            const QStringList place = fields[0].split(u' ');
+            Shown shown{QRect(place[0].toInt(), place[1].toInt(), place[2].toInt(), place[3].toInt()), fields[1],
+                        fields[2] == u'1', fields[3].at(0), fields.mid(4).join(u'|')};
+            controls[{shown.place.left(), shown.place.top()}] = shown;
+        }
+        return controls;
+    }
+
+    // The control the design names, as the program shows it now.
+    Shown Control(const char* name) const
+    {
+        const QRect place = DesignPlace(name);
+        const auto controls = Controls();
+        const auto found = controls.find({place.left(), place.top()});
+        return found == controls.end() ? Shown{} : found->second;
+    }
+
+    void ClickOn(const char* name)
+    {
+        const QPoint middle = DesignPlace(name).center() + clientArea.topLeft();
+        Xdotool({"mousemove", "--sync", QString::number(middle.x()), QString::number(middle.y()), "click", "1"},
+                desktop.Display());
+        Settle();
+    }
+
+    void TypeInto(const char* name, const QString& text)
+    {
+        ClickOn(name);
+        Xdotool({"key", "ctrl+a", "BackSpace"}, desktop.Display());
+        Xdotool({"type", "--delay", "20", text}, desktop.Display());
+        Settle();
+    }
+
+    void Key(const QString& key)
+    {
+        Xdotool({"key", key}, desktop.Display());
+        Settle();
+    }
+
+    // Input reaches the program through the X server and Wine's; the
+    // program has handled it once a probe, which needs an answer from the
+    // program's window, has been answered after it.
+    void Settle() { desktop.Probe({"client", "Form1"}); }
+
+    WineDesktop desktop;
+    QProcess program;
+    QRect clientArea; // on the screen
+};
+
+TEST_F(WindowsProgram, StartsWithTheDesignedWindow)
+{
+    EXPECT_EQ(clientArea.size(), QSize(Form1Design.ClientWidth, Form1Design.ClientHeight));
+    for (const TControlDesign& row : Form1Design.Controls) {
+        SCOPED_TRACE(row.Name);
+        const Shown shown = Control(row.Name.c_str());
+        ASSERT_FALSE(shown.kind.isEmpty()) << "no control at " << row.Left << ", " << row.Top;
+        if (row.Kind != TControlKind::Label || !row.Options.AutoSize) {
+            EXPECT_EQ(shown.place.size(), QSize(row.Width, row.Height));
+        }
+        if (row.Kind != TControlKind::Memo) {
+            EXPECT_EQ(shown.text, QString::fromStdString(row.Text));
+        }
+        EXPECT_EQ(shown.enabled, row.Name != "Button4");
+        EXPECT_EQ(shown.checked, row.Kind == TControlKind::CheckBox ? u'0' : u'-');
+    }
+    // The designed empty line and the six that the creation event adds.
+    EXPECT_EQ(Control("Memo1").text, "\\n\\n\\n\\n\\n\\n");
+}
+
+TEST_F(WindowsProgram, TabWalksTheControlsInTheDesignedOrder)
+{
+    std::vector<const TControlDesign*> order;
+    for (const TControlDesign& row : Form1Design.Controls)
+        if (row.TabOrder != NoTab && row.Name != "Button4") // disabled at start
+            order.push_back(&row);
+    std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
+    ClickOn("Edit1");
+    for (std::size_t i = 0; i <= order.size(); ++i) {
+        const TControlDesign& expected = *order[i % order.size()];
+        const QStringList focus = desktop.Probe({"focus", "Form1"});
+        ASSERT_EQ(focus, QStringList{QStringLiteral("%1 %2").arg(expected.Left).arg(expected.Top)})
+            << "step " << i << ": " << expected.Name;
+        Key("Tab");
+    }
+}
+
+TEST_F(WindowsProgram, TrainingAndExpertiseByMouseAndKeyboardNameTheObject)
+{
+    ClickOn("CheckBox1");
+    ClickOn("CheckBox3");
+    EXPECT_EQ(Control("CheckBox1").checked, u'1');
+    EXPECT_EQ(Control("Memo1").text, "Крылья\\n\\nНос\\n\\n\\n\\n");
+    EXPECT_EQ(Control("Label6").text, "1 0 1 0 0 0 ");
+    ClickOn("Button2");
+    EXPECT_TRUE(Control("Button4").enabled);
+    EXPECT_EQ(Control("Label8").text, "Крылья");
+    EXPECT_EQ(Control("Label13").text, "Окна");
+    TypeInto("Edit13", "1 0 1 0 0 0 ");
+    ClickOn("Button4");
+    EXPECT_EQ(Control("Edit19").text, "2  -2  -2");
+    EXPECT_EQ(Control("Edit20").text, "2");
+    EXPECT_EQ(Control("Edit21").text, "Корова");
+    // Space on the focused check box unticks it and empties its memo line.
+    Key("shift+Tab");
+    ClickOn("CheckBox3");
+    EXPECT_EQ(Control("Memo1").text, "Крылья\\n\\n\\n\\n\\n\\n");
+}
+
+TEST_F(WindowsProgram, NonIntegerCountShowsTheErrorBoxAndTheWindowGoesOn)
+{
+    TypeInto("Edit1", "abc");
+    ClickOn("Button1");
+    QStringList box;
+    ASSERT_TRUE(WaitWhileRunning(program,
+                                 [&] {
+                                     return !(box = desktop.Probe({"box", "recognizer"})).isEmpty();
+                                 }))
+        << "no error box; the program " << HowItEnded(program);
+    EXPECT_EQ(box, (QStringList{"text|''abc'' is not a valid integer value.", "button|OK", "icon|error"}));
+    EXPECT_FALSE(Control("Button4").enabled);
+    Key("Return");
+    ASSERT_TRUE(WaitWhileRunning(program,
+                                 [&] {
+                                     return desktop.Probe({"box", "recognizer"}).isEmpty();
+                                 }))
+        << "the box stays; the program " << HowItEnded(program);
+
+    TypeInto("Edit1", "6");
+    ClickOn("Button1");
+    EXPECT_EQ(Control("Label6").text, "000000");
+}
+
+TEST_F(WindowsProgram, ClosingTheWindowEndsTheProgramWithStatusZero)
+{
+    ClickOn("Label6");
+    Key("alt+F4");
+    ASSERT_TRUE(program.waitForFinished(Timeout)) << "the program " << HowItEnded(program);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST_F(WindowsProgram, LooksAsReviewedAtStart)
+{
+    const QStringList windows = [&] {
+        QProcess xdotool;
+        QProcessEnvironment environment = desktop.Environment();
+        xdotool.setProcessEnvironment(environment);
+        xdotool.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Form1$"});
+        xdotool.waitForFinished(Timeout);
+        return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    }();
+    ASSERT_EQ(windows.size(), 1);
+    qputenv("DISPLAY", desktop.Display().toLocal8Bit());
+    const QImage window = XWindow::Grab(windows.first().toULong());
+    ASSERT_FALSE(window.isNull());
+    const QPoint frame = clientArea.topLeft();
+    EXPECT_TRUE(MatchesGolden(window.copy(QRect(frame, clientArea.size())), QStringLiteral("form1-start-wine-96dpi")));
+}
+
+class WindowsProgramAt144Dpi : public WindowsProgram
+{
+protected:
+    void SetUp() override { Start(144); }
+};
+
+// The design is laid out by the ratio of the text heights that Wine measures
+// for Tahoma at the two settings.
+TEST_F(WindowsProgramAt144Dpi, ScalesTheDesignByTheMeasuredTextHeights)
+{
+    const QStringList at96 = desktop.Probe({"measure", "-11"});
+    const QStringList at144 = desktop.Probe({"measure", "-17"});
+    ASSERT_EQ(at96.size(), 1);
+    ASSERT_EQ(at144.size(), 1);
+    const int designHeight = at96.first().section(u' ', 0, 0).toInt();
+    const int screenHeight = at144.first().section(u' ', 0, 0).toInt();
+    ASSERT_GT(screenHeight, designHeight);
+    const auto scaled = [&](int value) { return (value * screenHeight + designHeight / 2) / designHeight; };
+    EXPECT_EQ(clientArea.size(), QSize(scaled(Form1Design.ClientWidth), scaled(Form1Design.ClientHeight)));
+    for (const char* name : {"Edit1", "Button4", "Memo1", "CheckBox6"}) {
+        SCOPED_TRACE(name);
+        const QRect design = DesignPlace(name);
+        const QRect expected(scaled(design.left()), scaled(design.top()), scaled(design.width()),
+                             scaled(design.height()));
+        const auto controls = Controls();
+        const auto found = controls.find({expected.left(), expected.top()});
+        ASSERT_NE(found, controls.end());
+        EXPECT_EQ(found->second.place, expected);
+    }
+}
+
+} // namespace
