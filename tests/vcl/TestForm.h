@@ -11,11 +11,7 @@
 #include "vcl/TLabel.h"
 #include "vcl/TMemo.h"
 
-#include "QtNative.h"
-
 #include "tests/support/WindowDriver.h"
-
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -87,8 +83,7 @@ protected:
     {
         form = std::make_unique<TestForm>(Application);
         form->AfterConstruction();
-        form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(*form)));
+        ASSERT_TRUE(Driver::ShowActive(*form));
     }
 
     static void Click(const TControl* control) { Driver::Click(*control); }

@@ -3,6 +3,7 @@
 #include "TestForm.h"
 
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
