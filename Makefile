@@ -96,13 +96,15 @@ golden: build
 install: build-program
 	cmake --install build-program --prefix $(PREFIX)
 
-# build-package/recognizer_<version>_amd64.deb and its debug symbols
+# build-package/recognizer_<version>_amd64.deb and its debug symbols, the
+# Windows installer recognizer-<version>-setup.exe and recognizer-<version>-win64.zip
 package: deps-test
 	@scripts/package.sh
 
-# Two packages of the same commit are the same bytes, and lintian is content.
+# Two packages of the same commit are the same bytes, lintian is content, and
+# the Windows installer installs, upgrades and uninstalls cleanly under Wine.
 package-check: deps-test
 	@scripts/package-check.sh
 
 clean:
-	rm -rf build build-program build-sanitize build-fuzz build-windows build-package
+	rm -rf build build-program build-sanitize build-fuzz build-windows build-package build-package-windows

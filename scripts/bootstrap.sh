@@ -19,7 +19,7 @@ test_packages=(
     desktop-file-utils appstream
     dpkg-dev file lintian
     valgrind dbus-daemon
-    g++-mingw-w64-x86-64-posix wine wine64 python3
+    g++-mingw-w64-x86-64-posix wine wine64 python3 nsis
 )
 
 case ${1:-test} in

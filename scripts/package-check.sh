@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the package twice from nothing and requires the same bytes both
-# times, then requires lintian to find no error and no warning in it.
+# Builds the packages twice from nothing and requires the same bytes both
+# times, then requires lintian to find no error and no warning in the Debian
+# ones, and checks the Windows installer and archive under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 first=$(mktemp -d)
 trap 'rm -rf "$first"' EXIT
 
-rm -rf build-package
+rm -rf build-package build-package-windows
 scripts/package.sh >/dev/null
-cp build-package/*.deb "$first"/
-rm -rf build-package
+cp build-package/*.deb build-package/*.exe build-package/*.zip "$first"/
+rm -rf build-package build-package-windows
 scripts/package.sh >/dev/null
 for package in "$first"/*; do
     if ! cmp -s "$package" "build-package/$(basename "$package")"; then
@@ -22,3 +23,6 @@ echo "package-check: two builds gave the same bytes: $(cd "$first" && ls | tr '\
 
 lintian --fail-on error,warning --display-info build-package/*.deb
 echo "package-check: lintian found no error and no warning"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package-windows/CMakeCache.txt)
+tests/install/windows_installer_check.sh "$version"

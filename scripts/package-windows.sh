@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Windows program's installer and archive, in build-package/:
+#   recognizer-<version>-setup.exe   made with NSIS
+#   recognizer-<version>-win64.zip   the program, its licence and a read-me
+# The program is built without time stamps and the archive is dated by the
+# last commit, so that the same commit always gives the same bytes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+umask 022
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+cmake --preset windows-package >/dev/null
+cmake --build --preset windows-package -j "$(nproc)" >/dev/null
+tree=build-package-windows
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $tree/CMakeCache.txt)
+program=$tree/app/windows/recognizer.exe
+mkdir -p build-package
+
+# The installed files, in KiB: the program, the licence and the uninstaller.
+size_kb=$(( ($(stat -c %s $program) + $(stat -c %s LICENSE) + 1023) / 1024 + 64 ))
+makensis -V2 -NOCD \
+    -DVERSION="$version" -DPROGRAM="$program" -DLICENSE=LICENSE -DSIZE_KB=$size_kb \
+    -DPROGRAM_ICON=$tree/app/windows/recognizer.ico \
+    -DOUTFILE="build-package/recognizer-$version-setup.exe" \
+    packaging/windows/installer.nsi >/dev/null
+
+scripts/make-zip.py "build-package/recognizer-$version-win64.zip" \
+    recognizer.exe="$program" LICENSE.txt=LICENSE README.txt=packaging/windows/README.txt
+ls build-package/recognizer-"$version"-setup.exe build-package/recognizer-"$version"-win64.zip
