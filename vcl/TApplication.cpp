@@ -8,6 +8,20 @@
 
 TApplication* Application = nullptr;
 
+void TApplication::Attach()
+{
+    Application = this;
+    SetErrorDisplay([this](const Exception& error) { ShowException(error); });
+}
+
+void TApplication::Detach()
+{
+    SetErrorDisplay(nullptr);
+    MainForm_ = nullptr;
+    Forms_.clear();
+    Application = nullptr;
+}
+
 void TApplication::AddForm(std::unique_ptr<TForm> form)
 {
     TForm* created = form.get();

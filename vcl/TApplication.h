@@ -56,6 +56,10 @@ public:
     void ShowException(const Exception& error);
 
 private:
+    // What every window system's application does first and last: it
+    // becomes `Application` and the error display, and gives both up.
+    void Attach();
+    void Detach();
     void AddForm(std::unique_ptr<TForm> form);
 
     std::unique_ptr<TNativeApplication> Native_;

@@ -61,6 +61,14 @@ QStringList StandardErrorLines(QProcess& process)
     return QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+void StartOnDisplay(QProcess& program, const QTemporaryDir& runtime, const QString& display)
+{
+    QProcessEnvironment environment = ProgramEnvironment(runtime);
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    program.setProcessEnvironment(environment);
+    program.start(ProgramPath, {});
+}
+
 QString Xdotool(const QStringList& arguments, const QString& display)
 {
     QProcess xdotool;

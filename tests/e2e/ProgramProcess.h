@@ -42,6 +42,9 @@ QProcessEnvironment ProgramEnvironment(const QTemporaryDir& runtime);
 
 QStringList StandardErrorLines(QProcess& process);
 
+// Starts the program on the X display of that name, with a runtime folder of its own.
+void StartOnDisplay(QProcess& program, const QTemporaryDir& runtime, const QString& display);
+
 // Runs xdotool on the display that `display` or else DISPLAY names; what it printed.
 QString Xdotool(const QStringList& arguments, const QString& display = {});
 

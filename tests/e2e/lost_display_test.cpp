@@ -21,11 +21,8 @@ TEST_P(LosingTheDisplay, EndsTheProgramWithANonZeroStatus)
     PrivateXServer server;
     ASSERT_TRUE(server.Start()) << "Xvfb " << server.HowItEnded();
     QTemporaryDir runtime;
-    QProcessEnvironment environment = ProgramEnvironment(runtime);
-    environment.insert(QStringLiteral("DISPLAY"), server.Display());
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(ProgramPath, {});
+    StartOnDisplay(program, runtime, server.Display());
     ASSERT_TRUE(program.waitForStarted(Timeout));
 
     QString window;
@@ -75,11 +72,8 @@ int MessagesUntilTheWindowShows(PrivateXServer& server, std::string& failure)
 {
     XProxy proxy(server.Display(), -1);
     QTemporaryDir runtime;
-    QProcessEnvironment environment = ProgramEnvironment(runtime);
-    environment.insert(QStringLiteral("DISPLAY"), proxy.Display());
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(ProgramPath, {});
+    StartOnDisplay(program, runtime, proxy.Display());
     const bool shown = WaitWhileRunning(
         program,
         [&] {

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // The application over Qt.
-#include "vcl/Events.h"
 #include "vcl/Native.h"
 
 #include "ProgramIcon.h"
@@ -12,18 +11,15 @@
 
 TApplication::TApplication() : TComponent(nullptr)
 {
-    Application = this;
-    SetErrorDisplay([this](const Exception& error) { ShowException(error); });
+    Attach();
 }
 
+// The forms go before the window system does.
 TApplication::~TApplication()
 {
-    SetErrorDisplay(nullptr);
-    MainForm_ = nullptr;
-    Forms_.clear();
+    Detach();
     if (Native_)
         CloseWindowSystem(std::move(Native_->App));
-    Application = nullptr;
 }
 
 void TApplication::Initialize(int& argc, char** argv)

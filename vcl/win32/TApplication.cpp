@@ -3,23 +3,18 @@
 #include "Win32Native.h"
 
 #include "vcl/ErrorText.h"
-#include "vcl/Events.h"
 #include "vcl/Native.h"
 #include "vcl/TButton.h"
 #include "vcl/TMemo.h"
 
 TApplication::TApplication() : TComponent(nullptr)
 {
-    Application = this;
-    SetErrorDisplay([this](const Exception& error) { ShowException(error); });
+    Attach();
 }
 
 TApplication::~TApplication()
 {
-    SetErrorDisplay(nullptr);
-    MainForm_ = nullptr;
-    Forms_.clear();
-    Application = nullptr;
+    Detach();
 }
 
 void TApplication::Initialize(int& /*argc*/, char** /*argv*/)
