@@ -33,6 +33,6 @@ void TEdit::SetText(const String& text)
     SendMessageW(handle, EM_EMPTYUNDOBUFFER, 0, 0);
 }
 
-// Screen readers on Windows describe a control by its own text; the text box
-// beside a check box is found by its place, as the reader's user does.
+// Not yet told to screen readers on Windows, which describe a check box by
+// its own caption.
 void TEdit::AddDescribedControl(TControl& /*control*/) {}

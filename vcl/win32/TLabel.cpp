@@ -18,8 +18,8 @@ void TLabel::SetCaption(const String& caption)
     AdjustBounds();
 }
 
-// Screen readers on Windows name a text box by the label before it in the
-// tab order, which the design keeps.
+// Not yet told to screen readers on Windows, which name a control by the
+// label just before it in the window's order: a label here may name several.
 void TLabel::AddNamedControl(TControl& control)
 {
     Named_.push_back(&control);
