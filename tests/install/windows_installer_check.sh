@@ -9,6 +9,7 @@
 #   entry and the files of one version;
 # - a silent uninstall leaves nothing of the installer's, and keeps a file
 #   the user put into the folder;
+# - /D= installs into another folder;
 # - the archive holds exactly the files its read-me lists.
 #   windows_installer_check.sh VERSION
 set -euo pipefail
@@ -102,6 +103,13 @@ uninstall_time=$(awk "BEGIN { print $(seconds) - $started }")
 [[ $(files) == "notes.txt " ]] || fail "left after uninstalling: $(files)"
 [[ ! -e $shortcut ]] || fail "the shortcut is left after uninstalling"
 wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall entry is left after uninstalling"
+
+# Another folder, given on the command line.
+run "$setup" /S '/D=C:\Apps\Recognizer'
+[[ -f $WINEPREFIX/drive_c/Apps/Recognizer/recognizer.exe ]] || fail "/D= did not choose the folder"
+[[ $(value InstallLocation) == 'C:\Apps\Recognizer' ]] || fail "InstallLocation after /D= is $(value InstallLocation)"
+run "$WINEPREFIX/drive_c/Apps/Recognizer/uninstall.exe" /S
+[[ ! -e $WINEPREFIX/drive_c/Apps/Recognizer ]] || fail "the folder given by /D= is left after uninstalling"
 
 listed=$(sed -n 's/^    \([^ ]*\) .*/\1/p' packaging/windows/README.txt | sort | tr '\n' ' ')
 held=$(python3 -c 'import sys, zipfile; print(" ".join(sorted(zipfile.ZipFile(sys.argv[1]).namelist())) + " ")' "$archive")
