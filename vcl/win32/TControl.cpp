@@ -4,13 +4,13 @@
 TControl::TControl(TForm* Parent, std::unique_ptr<TNativeControl> native)
     : TComponent(Parent), Native_(std::move(native))
 {
-    SetWindowLongPtrW(HandleOf(*this), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetPropW(HandleOf(*this), ControlProperty, this);
 }
 
 // The child window goes with the form's window.
 TControl::~TControl()
 {
-    SetWindowLongPtrW(HandleOf(*this), GWLP_USERDATA, 0);
+    RemovePropW(HandleOf(*this), ControlProperty);
 }
 
 namespace {

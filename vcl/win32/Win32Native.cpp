@@ -39,7 +39,7 @@ std::unique_ptr<TNativeControl> NewChildWindow(TForm* parent, const wchar_t* cla
 
 TControl* ControlOf(HWND handle)
 {
-    return reinterpret_cast<TControl*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+    return static_cast<TControl*>(GetPropW(handle, ControlProperty));
 }
 
 String WindowText(HWND handle)

@@ -52,7 +52,9 @@ String Narrow(std::wstring_view utf16);
 std::unique_ptr<TNativeControl> NewChildWindow(TForm* parent, const wchar_t* className, DWORD style,
                                                DWORD extendedStyle);
 
-// The control that a child window of a form belongs to, or null.
+// The control that a child window of a form belongs to, or null for any
+// other window: a property of the window, which no other code sets.
+inline constexpr wchar_t ControlProperty[] = L"org.recognizer.TControl";
 TControl* ControlOf(HWND handle);
 
 // The window's text, as the layer's text.
