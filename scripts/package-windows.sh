@@ -16,14 +16,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $tree/CMakeCache.txt)
 program=$tree/app/windows/recognizer.exe
 mkdir -p build-package
 
-# The installed files, in KiB: the program, the licence and the uninstaller.
-size_kb=$(( ($(stat -c %s $program) + $(stat -c %s LICENSE) + 1023) / 1024 + 64 ))
-makensis -V2 -NOCD \
-    -DVERSION="$version" -DPROGRAM="$program" -DLICENSE=LICENSE -DSIZE_KB=$size_kb \
-    -DPROGRAM_ICON=$tree/app/windows/recognizer.ico \
-    -DOUTFILE="build-package/recognizer-$version-setup.exe" \
-    packaging/windows/installer.nsi >/dev/null
-
+scripts/make-installer.sh "$version" "build-package/recognizer-$version-setup.exe"
 scripts/make-zip.py "build-package/recognizer-$version-win64.zip" \
     recognizer.exe="$program" LICENSE.txt=LICENSE README.txt=packaging/windows/README.txt
 ls build-package/recognizer-"$version"-setup.exe build-package/recognizer-"$version"-win64.zip

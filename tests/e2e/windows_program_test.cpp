@@ -290,14 +290,8 @@ TEST_F(WindowsProgram, ClosingTheWindowEndsTheProgramWithStatusZero)
 
 TEST_F(WindowsProgram, LooksAsReviewedAtStart)
 {
-    const QStringList windows = [&] {
-        QProcess xdotool;
-        QProcessEnvironment environment = desktop.Environment();
-        xdotool.setProcessEnvironment(environment);
-        xdotool.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Form1$"});
-        xdotool.waitForFinished(Timeout);
-        return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    }();
+    const QStringList windows =
+        Xdotool({"search", "--onlyvisible", "--name", "^Form1$"}, desktop.Display()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(windows.size(), 1);
     qputenv("DISPLAY", desktop.Display().toLocal8Bit());
     const QImage window = XWindow::Grab(windows.first().toULong());

@@ -56,9 +56,7 @@ files() { (cd "$installed" && ls | sort | tr '\n' ' '); }
 
 # An older build of the same program stands in for an older version.
 older=$work/recognizer-0.9.0-setup.exe
-makensis -V1 -NOCD -DVERSION=0.9.0 -DPROGRAM="$program" -DLICENSE=LICENSE -DSIZE_KB=400 \
-    -DPROGRAM_ICON=build-package-windows/app/windows/recognizer.ico -DOUTFILE="$older" \
-    packaging/windows/installer.nsi >/dev/null
+scripts/make-installer.sh 0.9.0 "$older"
 run "$older" /S
 [[ $(value DisplayVersion) == 0.9.0 ]] || fail "the older build did not install"
 

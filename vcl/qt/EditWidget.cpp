@@ -19,7 +19,7 @@
 
 EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent)
 {
-    setMaxLength(UserTextLimit);
+    setMaxLength(TEdit::UserTextLimit);
     // textEdited comes before textChanged, so shownText_ is still the text before the change.
     connect(this, &QLineEdit::textEdited, this, [this] { recordUserChange(shownText_); });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { shownText_ = text; });
@@ -28,7 +28,7 @@ EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent)
 void EditWidget::setProgramText(const QString& text)
 {
     // Setting the limit sets the text again, so only when it changes.
-    const int limit = std::max<int>(UserTextLimit, static_cast<int>(text.size()));
+    const int limit = std::max<int>(TEdit::UserTextLimit, static_cast<int>(text.size()));
     if (limit != maxLength())
         setMaxLength(limit);
     setText(text);

@@ -18,14 +18,12 @@
 // Qt's own unbounded history is emptied after every change, so a box holds
 // at most two texts however long the session; nothing the user sees changes
 // then, and assistive technologies are told nothing of it. The user may put at most
-// UserTextLimit characters into a box: a single line much longer than that
+// TEdit::UserTextLimit characters into a box: a single line much longer than that
 // takes Qt seconds to lay out and to draw, and so would freeze the window;
 // what goes past it is left out, with a beep.
 class EditWidget : public QLineEdit
 {
 public:
-    static constexpr int UserTextLimit = TEdit::UserTextLimit;
-
     explicit EditWidget(QWidget* parent);
 
     // A write by the program.

@@ -48,11 +48,9 @@ TForm::TForm(TComponent* Owner)
     WindowOf(*this)->installEventFilter(new DesktopFontFollower(WindowOf(*this)));
 }
 
-// The controls go first; their widgets then go with the window.
-TForm::~TForm()
-{
-    Controls_.clear();
-}
+// The controls go first (they are declared after the window); their widgets
+// then go with the window.
+TForm::~TForm() = default;
 
 String TForm::Caption() const
 {

@@ -2,7 +2,6 @@
 // The application on Windows: the message loop, with a dialog's keyboard.
 #include "Win32Native.h"
 
-#include "vcl/ErrorText.h"
 #include "vcl/Native.h"
 #include "vcl/TButton.h"
 #include "vcl/TMemo.h"
@@ -119,12 +118,4 @@ String TitleFromProgramFile(const String& path)
     if (name.size() > 1)
         CharLowerBuffW(name.data() + 1, static_cast<DWORD>(name.size() - 1));
     return Narrow(name);
-}
-
-void ShowErrorBox(const TForm* owner, const String& title, const Exception& error)
-{
-    HWND parent = GetActiveWindow();
-    if (!parent && owner)
-        parent = WindowOf(*owner);
-    MessageBoxW(parent, Widen(ErrorBoxText(error)).c_str(), Widen(title).c_str(), MB_OK | MB_ICONERROR);
 }

@@ -114,11 +114,12 @@ TForm::TForm(TComponent* Owner) : TComponent(Owner), Native_(std::make_unique<TN
     SetWindowLongPtrW(Native_->Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
-// The controls go first, then the window with their child windows.
+// The window's procedure no longer reaches the form while it goes; the
+// controls go first (they are declared after the window), then the window
+// with their child windows.
 TForm::~TForm()
 {
     SetWindowLongPtrW(Native_->Window, GWLP_USERDATA, 0);
-    Controls_.clear();
 }
 
 String TForm::Caption() const

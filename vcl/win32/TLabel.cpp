@@ -20,10 +20,7 @@ void TLabel::SetCaption(const String& caption)
 
 // Not yet told to screen readers on Windows, which name a control by the
 // label just before it in the window's order: a label here may name several.
-void TLabel::AddNamedControl(TControl& control)
-{
-    Named_.push_back(&control);
-}
+void TLabel::AddNamedControl(TControl& /*control*/) {}
 
 void TLabel::ReadOptions(const TControlOptions& options)
 {

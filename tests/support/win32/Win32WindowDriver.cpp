@@ -48,10 +48,8 @@ void TypeCharacters(HWND handle, const std::wstring& text)
     Pump();
 }
 
-struct Watch {
-    std::optional<Driver::SeenBox> seen;
-};
-Watch Watched;
+// What the box seen during the click showed.
+std::optional<Driver::SeenBox> Seen;
 
 BOOL CALLBACK CountButton(HWND child, LPARAM count)
 {
@@ -85,7 +83,7 @@ BOOL CALLBACK ReadAndCloseBox(HWND window, LPARAM)
     int buttons = 0;
     EnumChildWindows(window, CountButton, reinterpret_cast<LPARAM>(&buttons));
     box.oneOkButton = buttons == 1 && GetDlgItem(window, IDOK) != nullptr;
-    Watched.seen = box;
+    Seen = box;
     // Return, on the box's focused button.
     const HWND focus = GetFocus();
     PostMessageW(focus ? focus : window, WM_KEYDOWN, VK_RETURN, 1);
@@ -96,7 +94,7 @@ BOOL CALLBACK ReadAndCloseBox(HWND window, LPARAM)
 // Runs inside the box's own modal loop.
 void CALLBACK LookForBox(HWND, UINT, UINT_PTR, DWORD)
 {
-    if (!Watched.seen)
+    if (!Seen)
         EnumThreadWindows(GetCurrentThreadId(), ReadAndCloseBox, 0);
 }
 
@@ -228,11 +226,11 @@ void SetClipboardText(const String& text)
 
 std::optional<SeenBox> ClickAndCloseMessageBox(const TControl& control)
 {
-    Watched = {};
+    Seen.reset();
     const UINT_PTR timer = SetTimer(nullptr, 0, 20, LookForBox);
     Click(control);
     KillTimer(nullptr, timer);
-    return std::exchange(Watched.seen, std::nullopt);
+    return std::exchange(Seen, std::nullopt);
 }
 
 } // namespace Driver
