@@ -47,10 +47,65 @@ std::string HowItEnded(QProcess& child)
     return how + (said.isEmpty() ? std::string(" and said nothing") : " and said:\n" + said.toStdString());
 }
 
+namespace {
+
+class SessionBus
+{
+public:
+    SessionBus()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
+        daemon_.setProcessEnvironment(environment);
+        daemon_.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--nopidfile", "--print-address=1",
+                                                      "--address=unix:dir=" + folder_.path()});
+        if (daemon_.waitForStarted(Timeout) && daemon_.waitForReadyRead(Timeout))
+            address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+        if (address_.isEmpty())
+            failure_ = "dbus-daemon " + HowItEnded(daemon_);
+    }
+
+    ~SessionBus()
+    {
+        daemon_.terminate();
+        if (!daemon_.waitForFinished(Timeout)) {
+            daemon_.kill();
+            daemon_.waitForFinished(Timeout);
+        }
+    }
+
+    SessionBus(const SessionBus&) = delete;
+    SessionBus& operator=(const SessionBus&) = delete;
+
+    QString Address() const
+    {
+        if (address_.isEmpty())
+            throw std::runtime_error("no session bus for the program: " + failure_);
+        return address_;
+    }
+
+private:
+    QTemporaryDir folder_;
+    QProcess daemon_;
+    QString address_;
+    std::string failure_;
+};
+
+} // namespace
+
+QString SessionBusAddress()
+{
+    static const SessionBus bus;
+    return bus.Address();
+}
+
 QProcessEnvironment ProgramEnvironment(const QTemporaryDir& runtime)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), SessionBusAddress());
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     return environment;

@@ -37,8 +37,16 @@ bool WaitWhileRunning(QProcess& child, const std::function<bool()>& condition, i
 std::string HowItEnded(QProcess& child);
 
 // The environment the program runs in: a runtime folder of its own, so that
-// standard error holds only what the program itself says.
+// standard error holds only what the program itself says, and the session
+// bus of the test process's own, so that it neither finds the desktop's nor
+// launches one (with dbus-x11 installed, a program without a bus starts one
+// through its X display).
 QProcessEnvironment ProgramEnvironment(const QTemporaryDir& runtime);
+
+// The address of a D-Bus session bus that this test process starts on first
+// use and stops when it ends. The bus knows no display, so that nothing it
+// starts on the program's behalf talks to the program's X server.
+QString SessionBusAddress();
 
 QStringList StandardErrorLines(QProcess& process);
 

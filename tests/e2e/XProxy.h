@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: MIT
-// An X display of the test's own that passes a client's conversation on to a
-// real server, and cuts the connection right after the server's N-th message
-// to it (the set-up reply counting as the first): a chosen point of the
-// conversation, hit the same way on every run.
+// An X display of the test's own that passes every client's conversation on
+// to a real server, and cuts a client's connection right after the server's
+// N-th message to it (the set-up reply counting as the first): a chosen
+// point of the conversation, hit the same way on every run.
 #pragma once
 
 #include "ProgramProcess.h"
 
-#include <atomic>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 
 class XProxy
 {
 public:
-    // Cut after `cutAfter` messages of the server's; never when it is negative.
+    // Cut after `cutAfter` messages of the server's to a client; never when
+    // it is negative. Once a client is cut the display takes no new ones.
     XProxy(const QString& serverDisplay, int cutAfter);
     ~XProxy();
     XProxy(const XProxy&) = delete;
@@ -21,12 +26,17 @@ public:
 
     bool Listening() const { return listener_ >= 0; }
     QString Display() const { return display_.Name(); }
-    // The server's messages passed on so far.
-    int MessagesPassed() const { return passed_; }
+    // The server's messages passed on to the first client so far.
+    int MessagesPassed() const;
+    // Where each client's conversation stands, for a failure's message.
+    std::string Conversation() const;
+
+    struct Connection;
 
 private:
     void Run();
-    void Relay(int client, int server);
+    void Accept();
+    void Serve(Connection& connection, short clientEvents, short serverEvents);
 
     FreeDisplay display_;
     QByteArray serverPath_;
@@ -34,6 +44,8 @@ private:
     int cutAfter_;
     int listener_ = -1;
     int stopPipe_[2] = {-1, -1};
-    std::atomic<int> passed_ = 0;
+    // Touched by the proxy's thread; read under the lock by the test's.
+    mutable std::mutex lock_;
+    std::list<std::unique_ptr<Connection>> connections_;
     std::thread thread_;
 };

@@ -82,7 +82,7 @@ int MessagesUntilTheWindowShows(PrivateXServer& server, std::string& failure)
         StartTimeout);
     const int messages = proxy.MessagesPassed();
     if (!shown)
-        failure = "no window through the proxy; the program " + HowItEnded(program);
+        failure = "no window through the proxy; the program " + HowItEnded(program) + '\n' + proxy.Conversation();
     program.kill();
     program.waitForFinished(Timeout);
     return shown ? messages : 0;
@@ -111,7 +111,8 @@ TEST(LosingTheDisplayWhileStarting, EndsWithStatusOneAndOneLineAtEveryPoint)
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(ProgramPath, {});
-        ASSERT_TRUE(program.waitForFinished(StartTimeout)) << "the program " << HowItEnded(program);
+        ASSERT_TRUE(program.waitForFinished(StartTimeout)) << "the program " << HowItEnded(program) << '\n'
+                                                           << proxy.Conversation();
         const std::string howItEnded = HowItEnded(program);
         EXPECT_TRUE(howItEnded.starts_with("ended with status 1 and said:\n")) << howItEnded;
         const QString said = QString::fromStdString(howItEnded.substr(howItEnded.find('\n') + 1));

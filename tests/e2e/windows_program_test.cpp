@@ -70,7 +70,7 @@ public:
 
     QProcessEnvironment Environment() const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = ProgramEnvironment(runtime_);
         environment.insert(QStringLiteral("DISPLAY"), x_.Display());
         environment.insert(QStringLiteral("WINEPREFIX"), prefix_);
         return environment;
@@ -103,6 +103,7 @@ private:
     }
 
     PrivateXServer x_;
+    QTemporaryDir runtime_;
     QString prefix_;
 };
 
