@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # A build tree's own Wine prefix, for its tests.
-#   wine-prefix.sh make PREFIX   makes the prefix if it is new (about 10 s)
-#   wine-prefix.sh up PREFIX     starts an X server of its own for the tests' windows
-#                                (its display in PREFIX.display) and keeps Wine's
-#                                server up, so that each test starts at once
-#   wine-prefix.sh down PREFIX   stops both, and everything Wine runs
+#   wine-prefix.sh make PREFIX        makes the prefix if it is new (about 10 s)
+#   wine-prefix.sh up PREFIX PROBE    starts an X server of its own for the tests'
+#                                     windows (its display in PREFIX.display), keeps
+#                                     Wine's server up, and returns once Wine's
+#                                     desktop is up, kept so by PROBE (the Windows
+#                                     tree's win_probe.exe) until the tests end
+#   wine-prefix.sh down PREFIX        stops all of it
 set -euo pipefail
 export WINEPREFIX=$2 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 case $1 in
@@ -24,6 +26,7 @@ make)
     fi
     ;;
 up)
+    probe=$3
     if [[ -f $WINEPREFIX.xvfb ]]; then
         kill "$(cat "$WINEPREFIX.xvfb")" 2>/dev/null || true
     fi
@@ -35,14 +38,21 @@ up)
     echo "$xvfb" >"$WINEPREFIX.xvfb"
     echo ":$number" >"$WINEPREFIX.display"
     export DISPLAY=:$number
-    # A server still there from looking up the tests would keep the new one out.
+    # A server still there from another run would keep the new one out.
     wineserver -k 2>/dev/null || true
     # The server, and the system's services that the first program starts,
     # outlive this script: they must not hold a test's output open.
     wineserver -p </dev/null >/dev/null 2>&1
     wineboot </dev/null >/dev/null 2>&1
-    # The desktop's process, which the first window would otherwise start.
-    wine explorer /desktop </dev/null >/dev/null 2>&1 &
+    # The desktop's process closes a few seconds after the last program that
+    # used it, and a test that came just then would race it: the probe keeps
+    # it up until the server ends, and says when it is there.
+    exec {desktop}< <(wine "$probe" desktop hold </dev/null 2>/dev/null)
+    read -r -t 50 -u "$desktop" size || {
+        echo "wine-prefix.sh: Wine's desktop did not come up on $DISPLAY" >&2
+        exit 1
+    }
+    echo "Wine's desktop is up on $DISPLAY: $size"
     ;;
 down)
     wineserver -k 2>/dev/null || true
@@ -52,7 +62,7 @@ down)
     fi
     ;;
 *)
-    echo "usage: $0 make|up|down PREFIX" >&2
+    echo "usage: $0 make PREFIX | up PREFIX PROBE | down PREFIX" >&2
     exit 2
     ;;
 esac

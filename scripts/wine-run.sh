@@ -3,10 +3,9 @@
 # Runs a Windows program of this project under Wine, in the Wine prefix of
 # the build tree it belongs to (WINEPREFIX when set), never the user's own.
 #   wine-run.sh [--test] PROGRAM.exe [ARGUMENTS...]
-# --test, for the tests' own programs: Wine's loader now and then trips
-# glibc's check of its libraries as a process ends, after the program has
-# finished ("Inconsistency detected by ld.so: dl-fini.c", status 127); the
-# program then runs once more, and says so.
+# --test, for the tests' own programs: Wine reports its errors, and when the
+# program fails they are shown after what it printed, with Wine's status and
+# the prefix, display and server it ran with; when it succeeds they are not.
 set -euo pipefail
 test_program=false
 if [[ ${1:-} == --test ]]; then
@@ -27,19 +26,29 @@ if [[ -f $WINEPREFIX.display ]]; then
     DISPLAY=$(cat "$WINEPREFIX.display")
     export DISPLAY
 fi
-export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-$test_program || exec wine "$@"
+if ! $test_program; then
+    export WINEDEBUG=${WINEDEBUG:--all}
+    exec wine "$@"
+fi
 
+# Wine's own lines start with the thread's number and the class: "0024:err:".
+export WINEDEBUG=${WINEDEBUG:--all,err+all}
 said=$(mktemp)
 trap 'rm -f "$said"' EXIT
-for attempt in 1 2; do
-    status=0
-    wine "$@" 2>"$said" || status=$?
-    cat "$said" >&2
-    if ((attempt == 1 && status == 127)) && grep -q "Inconsistency detected by ld.so: dl-fini.c" "$said"; then
-        echo "wine-run.sh: Wine's loader failed as the program ended; running it once more" >&2
-        continue
-    fi
-    exit $status
+status=0
+wine "$@" 2>"$said" || status=$?
+if ((status == 0)); then
+    grep -vE '^[0-9a-f]{4}:(err|fixme|warn|trace):' "$said" >&2 || true
+    exit 0
+fi
+cat "$said" >&2
+# A prefix's server works in a folder named after the prefix's device and inode.
+server="not running"
+folder=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX" 2>/dev/null) 2>/dev/null) || folder=none
+for pid in $(pgrep -u "$(id -u)" wineserver || true); do
+    [[ $(readlink "/proc/$pid/cwd" 2>/dev/null) == */"$folder" ]] && server="running (process $pid)"
 done
+echo "wine-run.sh: $1 ended with status $status under Wine (prefix $WINEPREFIX, display ${DISPLAY:-none}," \
+    "Wine's server $server)" >&2
+exit $status

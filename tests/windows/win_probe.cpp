@@ -13,6 +13,10 @@
 //                              message icons it shows
 //   win_probe measure[-bold] HEIGHT   line height and width of a sample text
 //                              in Tahoma of that design height
+//   win_probe desktop [hold]   the desktop's size, once Wine's desktop process
+//                              is up (it starts it when it is not); with hold
+//                              it then stays, keeping the desktop up, until
+//                              Wine's server ends it
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -240,16 +244,36 @@ int Measure(int height, bool bold, const std::wstring& text)
     return 0;
 }
 
+// Wine makes the desktop window in a process of its own, which the first
+// program to ask for it starts and waits for, and which ends a few seconds
+// after the last program that used it.
+int Desktop(bool hold)
+{
+    RECT desktop{};
+    if (!GetWindowRect(GetDesktopWindow(), &desktop) || desktop.right <= desktop.left) {
+        std::fprintf(stderr, "win_probe: there is no desktop window\n");
+        return 1;
+    }
+    std::printf("%ld %ld\n", desktop.right - desktop.left, desktop.bottom - desktop.top);
+    std::fflush(stdout);
+    if (hold)
+        Sleep(INFINITE);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: win_probe controls|focus|box TITLE\n");
-        return 2;
-    }
     // Lines end in "\n" alone, as the tests on the other side read them.
     _setmode(_fileno(stdout), _O_BINARY);
+    if (argc >= 2 && argc <= 3 && std::string(argv[1]) == "desktop")
+        return Desktop(argc == 3 && std::string(argv[2]) == "hold");
+    if (argc != 3) {
+        std::fprintf(stderr,
+                     "usage: win_probe controls|focus|client|box TITLE, measure[-bold] HEIGHT, or desktop [hold]\n");
+        return 2;
+    }
     const std::string command = argv[1];
     if (command == "measure" || command == "measure-bold")
         return Measure(std::atoi(argv[2]), command == "measure-bold", L"Объект распознан как");
