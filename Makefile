@@ -87,10 +87,11 @@ bench: build
 screenshot: build
 	@scripts/screenshot.sh build build/screenshot.png
 
-# Redraws the reference pictures of the window tests into tests/golden;
-# look at every changed picture before committing it.
-golden: build
-	UPDATE_GOLDEN=1 ctest --preset default -R Picture
+# Redraws the reference pictures of the window tests into tests/golden, the
+# Windows program's under Wine included; look at every changed picture
+# before committing it.
+golden: build-windows build
+	UPDATE_GOLDEN=1 ctest --preset default -R '(Picture|^EndToEndWindows$$)'
 	@git status --short tests/golden
 
 install: build-program

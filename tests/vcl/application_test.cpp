@@ -7,6 +7,7 @@
 namespace {
 
 struct TitleCase {
+    const char* name;
     const char* path;
     const char* title;
 };
@@ -20,12 +21,16 @@ TEST_P(TitleTest, FollowsTheProgramFileName)
     EXPECT_EQ(TitleFromProgramFile(GetParam().path), GetParam().title);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, TitleTest,
-    testing::Values(TitleCase{"/usr/bin/recognizer", "recognizer"}, TitleCase{"C:\\Apps\\PROJECT1.EXE", "Project1"},
-                    TitleCase{"/opt/My.Tool.bin", "My"}, TitleCase{"a/b\\RecoGnizer", "Recognizer"},
-                    TitleCase{"Распознаватель.exe", "Распознаватель"}, TitleCase{"/x/ПРОГРАММА", "Программа"},
-                    TitleCase{"/x/.hidden", ""}, TitleCase{"", ""}, TitleCase{"/dir/", ""}));
+INSTANTIATE_TEST_SUITE_P(Paths, TitleTest,
+                         testing::Values(TitleCase{"UnixPath", "/usr/bin/recognizer", "recognizer"},
+                                         TitleCase{"WindowsPathInCapitals", "C:\\Apps\\PROJECT1.EXE", "Project1"},
+                                         TitleCase{"SeveralFullStops", "/opt/My.Tool.bin", "My"},
+                                         TitleCase{"BothSeparators", "a/b\\RecoGnizer", "Recognizer"},
+                                         TitleCase{"Cyrillic", "Распознаватель.exe", "Распознаватель"},
+                                         TitleCase{"CyrillicCapitals", "/x/ПРОГРАММА", "Программа"},
+                                         TitleCase{"HiddenFile", "/x/.hidden", ""}, TitleCase{"Empty", "", ""},
+                                         TitleCase{"Folder", "/dir/", ""}),
+                         [](const testing::TestParamInfo<TitleCase>& info) { return info.param.name; });
 
 // This suite runs as the program file vcl_test.
 TEST(Application, TitleComesFromTheRunningProgram)

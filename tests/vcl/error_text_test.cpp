@@ -23,6 +23,7 @@ std::u32string Without(std::u32string text, char32_t left_out)
 }
 
 struct FullStopCase {
+    const char* name;
     const char* message;
     const char* shown;
 };
@@ -38,11 +39,14 @@ TEST_P(ErrorBoxTextTest, AddsAFullStopAfterCharactersAboveIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, ErrorBoxTextTest,
-    testing::Values(FullStopCase{"''abc'' is not a valid integer value", "''abc'' is not a valid integer value."},
-                    FullStopCase{"Ends with a stop.", "Ends with a stop."}, FullStopCase{"Question?", "Question?."},
-                    FullStopCase{"Comma,", "Comma,"}, FullStopCase{"Dash-", "Dash-"}, FullStopCase{"Slash/", "Slash/."},
-                    FullStopCase{"Digit 7", "Digit 7."}, FullStopCase{"Quote''", "Quote''"},
-                    FullStopCase{"Кириллица", "Кириллица."}, FullStopCase{"", ""}));
+    testing::Values(FullStopCase{"ConversionError", "''abc'' is not a valid integer value",
+                                 "''abc'' is not a valid integer value."},
+                    FullStopCase{"FullStop", "Ends with a stop.", "Ends with a stop."},
+                    FullStopCase{"QuestionMark", "Question?", "Question?."}, FullStopCase{"Comma", "Comma,", "Comma,"},
+                    FullStopCase{"Dash", "Dash-", "Dash-"}, FullStopCase{"Slash", "Slash/", "Slash/."},
+                    FullStopCase{"Digit", "Digit 7", "Digit 7."}, FullStopCase{"Quote", "Quote''", "Quote''"},
+                    FullStopCase{"Cyrillic", "Кириллица", "Кириллица."}, FullStopCase{"Empty", "", ""}),
+    [](const testing::TestParamInfo<FullStopCase>& info) { return info.param.name; });
 
 struct QuotedCase {
     const char* name;
