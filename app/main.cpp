@@ -10,7 +10,6 @@ int main(int argc, char* argv[])
     try {
         TApplication application;
         Application->Initialize(argc, argv);
-        Application->SetDesktopFileName(RECOGNIZER_APP_ID);
         Application->SetMainFormOnTaskbar(true);
         Application->CreateForm(Form1);
         Application->Run();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ErrorText.h"
 
+#include "rtl/Unicode.h"
+
 #include <algorithm>
 
 namespace {
@@ -13,32 +15,12 @@ constexpr char32_t FirstStrongIsolate = U'\u2068';
 constexpr char32_t PopDirectionalIsolate = U'\u2069';
 constexpr char32_t Replacement = U'\uFFFD';
 
-// The code point that starts at `at`, and where the next one starts.
-char32_t DecodeAt(std::string_view utf8, std::size_t& at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
-    const unsigned char lead = byte(at++);
-    if (lead < 0x80)
-        return lead;
-    const int length = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
-    if (length == 0 || at + length - 1 > utf8.size())
-        return Replacement;
-    char32_t c = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((byte(at) & 0xC0) != 0x80)
-            return Replacement;
-        c = (c << 6) | (byte(at++) & 0x3F);
-    }
-    const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
-    return overlong || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000) ? Replacement : c;
-}
-
 // At most the first `count` characters, decoding no more of the text than needed.
 std::u32string Head(std::string_view utf8, std::size_t count)
 {
     std::u32string head;
     for (std::size_t at = 0; at < utf8.size() && head.size() < count;)
-        head += DecodeAt(utf8, at);
+        head += DecodeUtf8At(utf8, at);
     return head;
 }
 
@@ -117,37 +99,6 @@ std::u32string Quoted(std::string_view utf8)
 }
 
 } // namespace
-
-std::u32string Utf8ToUtf32(std::string_view utf8)
-{
-    std::u32string text;
-    for (std::size_t at = 0; at < utf8.size();)
-        text += DecodeAt(utf8, at);
-    return text;
-}
-
-String Utf32ToUtf8(std::u32string_view text)
-{
-    String utf8;
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            utf8 += static_cast<char>(c);
-        } else if (c < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (c >> 6));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            utf8 += static_cast<char>(0xE0 | (c >> 12));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xF0 | (c >> 18));
-            utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return utf8;
-}
 
 String ErrorBoxText(const Exception& error)
 {

@@ -3,9 +3,6 @@
 
 #include "rtl/SysUtils.h"
 
-#include <string>
-#include <string_view>
-
 // What the error box says for an error, in UTF-8: its message, and a full
 // stop when the message's last character comes after "." in the character
 // table. A text the message quotes from outside the program is shown so that
@@ -13,7 +10,3 @@
 // from the direction of the text around it, and a long one shortened in the
 // middle.
 String ErrorBoxText(const Exception& error);
-
-// UTF-8 to code points and back; a malformed byte becomes U+FFFD.
-std::u32string Utf8ToUtf32(std::string_view utf8);
-String Utf32ToUtf8(std::u32string_view text);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Events.h"
 
+#include "ErrorText.h"
 #include "Native.h"
+#include "TApplication.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -14,7 +17,7 @@ void ShowError(const Exception& error)
     if (ErrorDisplay)
         ErrorDisplay(error);
     else
-        ShowErrorBox(nullptr, TitleFromProgramFile(ProgramFilePath()), error);
+        Native::ShowErrorBox(nullptr, TitleFromProgramFile(Native::ProgramFilePath()), ErrorBoxText(error));
 }
 
 } // namespace
@@ -28,17 +31,30 @@ void RunEventHandler(const std::function<void()>& handler)
     }
 }
 
-void HandleException(std::exception_ptr error)
+void HandleException(std::exception_ptr error) noexcept
 {
     try {
-        std::rethrow_exception(error);
-    } catch (const EAbort&) {
-    } catch (const Exception& e) {
-        ShowError(e);
-    } catch (const std::exception& e) {
-        ShowError(Exception(e.what()));
+        try {
+            std::rethrow_exception(error);
+        } catch (const EAbort&) {
+        } catch (const Exception& e) {
+            ShowError(e);
+        } catch (const std::exception& e) {
+            ShowError(Exception(e.what()));
+        } catch (...) {
+            ShowError(Exception("Unknown error"));
+        }
     } catch (...) {
-        ShowError(Exception("Unknown error"));
+        // Showing it failed too (no memory, no window system left): standard
+        // error needs nothing of either.
+        const char* what = "Unknown error";
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+        }
+        std::fprintf(stderr, "%s (the error box could not be shown)\n", what);
     }
 }
 

@@ -12,8 +12,9 @@
 
 void RunEventHandler(const std::function<void()>& handler);
 
-// The platform's silent abort is ignored; any other error is shown.
-void HandleException(std::exception_ptr error);
+// The platform's silent abort is ignored; any other error is shown. Nothing
+// escapes: where the error cannot be shown, it is written to standard error.
+void HandleException(std::exception_ptr error) noexcept;
 
 // Shows one error. The application sets its own while it exists; without
 // one, the error box comes up with the program file's title.

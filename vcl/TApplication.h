@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "NativeHandle.h"
 #include "rtl/Classes.h"
 
 #include <memory>
 #include <vector>
 
 class TForm;
-
-// The window system's side of the application; each half of the layer defines it.
-struct TNativeApplication;
 
 // The program's application object. It is `Application` while it exists,
 // and main owns it, so that nothing of the window system is torn down after
@@ -21,14 +19,10 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Starts the window system; argc must outlive the application. Without a
-    // display to open, or once its display is lost, it ends the program with
-    // status 1 and one line on standard error.
+    // Starts the window system with the program's arguments. Where it cannot
+    // be started, or later goes away, the program ends with status 1 and one
+    // line on standard error that says why.
     void Initialize(int& argc, char** argv);
-
-    // The desktop entry the program's windows belong to, without ".desktop";
-    // desktops match the windows to their launcher by it.
-    void SetDesktopFileName(const String& name);
 
     // Every top-level window has its own taskbar entry here, the main form's
     // included, so there is nothing to switch.
@@ -43,7 +37,9 @@ public:
         AddForm(std::move(form));
     }
 
-    // Shows the main form and dispatches events until it is closed.
+    // Shows the main form and dispatches events until it is closed. Where the
+    // event loop is the host's (a web page), it hands the program over to it
+    // and does not return.
     void Run();
 
     // Dispatches the events that are waiting, then returns.
@@ -56,16 +52,16 @@ public:
     void ShowException(const Exception& error);
 
 private:
-    // What every window system's application does first and last: it
-    // becomes `Application` and the error display, and gives both up.
-    void Attach();
-    void Detach();
     void AddForm(std::unique_ptr<TForm> form);
 
-    std::unique_ptr<TNativeApplication> Native_;
+    TNativeHandle<TNativeApplication> Native_;
     std::vector<std::unique_ptr<TForm>> Forms_;
     TForm* MainForm_ = nullptr;
     String Title_;
 };
 
 extern TApplication* Application;
+
+// The default title: the program file's name after the last "/" or "\", cut
+// before its first full stop, in lower case after its first character.
+String TitleFromProgramFile(const String& path);

@@ -16,7 +16,8 @@ public:
     TNotifyEvent OnClick;
 
 protected:
-    using TControl::TControl;
+    // Its click event follows the window system's click of the control.
+    TButtonControl(TForm* Parent, TControlKind kind);
 
     void SetDesignText(const String& text) override { SetCaption(text); }
 };

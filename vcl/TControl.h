@@ -3,16 +3,11 @@
 // window system's control behind it.
 #pragma once
 
+#include "NativeHandle.h"
 #include "rtl/Classes.h"
 #include "rtl/FormDesign.h"
 
-#include <memory>
-
 class TForm;
-
-// The window system's side of a control. Each half of the layer defines it
-// for itself, so that nothing of a window system shows here.
-struct TNativeControl;
 
 class TControl : public TComponent
 {
@@ -38,7 +33,8 @@ public:
     TNativeControl& Native() const { return *Native_; }
 
 protected:
-    TControl(TForm* Parent, std::unique_ptr<TNativeControl> native);
+    // A control of the kind, created on the form's window.
+    TControl(TForm* Parent, TControlKind kind);
 
     virtual void ReadOptions(const TControlOptions& /*options*/) {}
     virtual void SetDesignText(const String& text) = 0;
@@ -47,5 +43,5 @@ protected:
     void Fire(const TNotifyEvent& event);
 
 private:
-    std::unique_ptr<TNativeControl> Native_;
+    TNativeHandle<TNativeControl> Native_;
 };

@@ -3,6 +3,8 @@
 
 #include "TControl.h"
 
+#include <vector>
+
 // A single-line text box with one level of undo. The program may write text
 // of any length into it; the user may put in at most UserTextLimit characters.
 class TEdit : public TControl
@@ -20,4 +22,8 @@ public:
 
 protected:
     void SetDesignText(const String& text) override { SetText(text); }
+
+private:
+    // Controls of the same form, which outlive no text box of it.
+    std::vector<TControl*> Described_;
 };

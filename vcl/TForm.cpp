@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Reading a form's design, alike on every window system.
+// A form and the reading of its design, alike on every window system.
 #include "TForm.h"
 
+#include "DesignScale.h"
 #include "Events.h"
+#include "Native.h"
 #include "TButton.h"
 #include "TCheckBox.h"
 #include "TEdit.h"
@@ -41,6 +43,35 @@ const TNotifyEvent& FindMethod(const std::vector<TForm::TPublishedMethod>& metho
 
 } // namespace
 
+TForm::TForm(TComponent* Owner) : TComponent(Owner), Native_(Native::CreateForm()) {}
+
+TForm::~TForm() = default;
+
+String TForm::Caption() const
+{
+    return Native::FormCaption(*Native_);
+}
+
+void TForm::SetCaption(const String& caption)
+{
+    Native::SetFormCaption(*Native_, caption);
+}
+
+int TForm::ClientWidth() const
+{
+    return Native::ClientWidth(*Native_);
+}
+
+int TForm::ClientHeight() const
+{
+    return Native::ClientHeight(*Native_);
+}
+
+void TForm::Show()
+{
+    Native::ShowForm(*Native_);
+}
+
 TComponent* TForm::FindComponent(std::string_view name) const
 {
     for (const auto& control : Controls_)
@@ -58,20 +89,18 @@ void TForm::AfterConstruction()
 void TForm::ReadDesign(const TFormDesign& design, const std::vector<TPublishedField>& fields,
                        const std::vector<TPublishedMethod>& methods)
 {
-    const TFormDesign scaled = ReadWindow(design);
-    BeginControls();
-    try {
-        CreateControls(scaled.Controls, methods);
-    } catch (...) {
-        EndControls();
-        throw;
-    }
-    EndControls();
-    SetTabOrder(scaled.Controls);
-    NameForAssistiveTechnology(scaled.Controls);
+    const TFormDesign laidOut = ScaleDesign(design, Native::ScreenPixelsPerInch(), [&](const TFontDesign& font) {
+        return Native::TextHeight(design.FontName, font);
+    });
+    SetName(laidOut.Name);
+    Native::SetUpForm(*Native_, laidOut);
+    SetCaption(laidOut.Caption);
+    CreateControls(laidOut.Controls, methods);
+    Native::FinishForm(*Native_, TabOrder(laidOut.Controls));
+    NameForAssistiveTechnology(laidOut.Controls);
     BindFields(fields);
-    if (!scaled.OnCreate.empty())
-        OnCreate = FindMethod(methods, scaled.OnCreate);
+    if (!laidOut.OnCreate.empty())
+        OnCreate = FindMethod(methods, laidOut.OnCreate);
 }
 
 void TForm::CreateControls(const std::vector<TControlDesign>& rows, const std::vector<TPublishedMethod>& methods)
@@ -92,7 +121,7 @@ void TForm::CreateControls(const std::vector<TControlDesign>& rows, const std::v
 }
 
 // Controls_ holds the controls in the rows' order.
-void TForm::SetTabOrder(const std::vector<TControlDesign>& rows)
+std::vector<TNativeControl*> TForm::TabOrder(const std::vector<TControlDesign>& rows) const
 {
     std::vector<std::size_t> tabStops;
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -100,10 +129,10 @@ void TForm::SetTabOrder(const std::vector<TControlDesign>& rows)
             tabStops.push_back(i);
     std::stable_sort(tabStops.begin(), tabStops.end(),
                      [&](std::size_t a, std::size_t b) { return rows[a].TabOrder < rows[b].TabOrder; });
-    std::vector<TControl*> order;
+    std::vector<TNativeControl*> order;
     for (std::size_t i : tabStops)
-        order.push_back(Controls_[i].get());
-    LinkTabOrder(order);
+        order.push_back(&Controls_[i]->Native());
+    return order;
 }
 
 void TForm::NameForAssistiveTechnology(const std::vector<TControlDesign>& rows)

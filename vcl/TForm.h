@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "NativeHandle.h"
 #include "rtl/Classes.h"
 #include "rtl/FormDesign.h"
 
@@ -9,9 +10,6 @@
 #include <vector>
 
 class TControl;
-
-// The window system's side of a form; each half of the layer defines it.
-struct TNativeForm;
 
 // A top-level window that builds its controls from a design.
 class TForm : public TComponent
@@ -73,16 +71,8 @@ protected:
                     const std::vector<TPublishedMethod>& methods);
 
 private:
-    // The window system's part: sets the window up from the design and
-    // returns the design laid out for the screen.
-    TFormDesign ReadWindow(const TFormDesign& design);
     void CreateControls(const std::vector<TControlDesign>& rows, const std::vector<TPublishedMethod>& methods);
-    // The window system's part, around the creation of the controls.
-    void BeginControls();
-    void EndControls();
-    void SetTabOrder(const std::vector<TControlDesign>& rows);
-    // The window system's part: the controls in the order Tab visits them.
-    void LinkTabOrder(const std::vector<TControl*>& order);
+    std::vector<TNativeControl*> TabOrder(const std::vector<TControlDesign>& rows) const;
     void NameForAssistiveTechnology(const std::vector<TControlDesign>& rows);
     void BindFields(const std::vector<TPublishedField>& fields);
 
@@ -95,7 +85,8 @@ private:
                         Name());
     }
 
-    std::unique_ptr<TNativeForm> Native_;
+    TNativeHandle<TNativeForm> Native_;
+    // After the window, so that they go before it.
     std::vector<std::unique_ptr<TControl>> Controls_;
 };
 

@@ -21,6 +21,8 @@ protected:
     void SetDesignText(const String& text) override { SetCaption(text); }
 
 private:
+    // An auto-sized label is as wide as its caption on one line and one line
+    // high; an empty caption is measured as a space, so the label keeps a width.
     void AdjustBounds();
 
     bool AutoSize_ = true;

@@ -17,6 +17,8 @@ bool ShowActive(TForm& form);
 
 // A left click in the middle of the control.
 void Click(const TControl& control);
+// A left click at a place of the form's client area, on whatever shows there.
+void ClickAt(const TForm& form, int x, int y);
 
 // Replaces the box's text as a user does: select all, then type.
 void Type(const TEdit& edit, const String& text);
@@ -24,7 +26,7 @@ void Type(const TEdit& edit, const String& text);
 void TypeAtCursor(const TControl& control, const String& text);
 
 void Focus(const TControl& control);
-enum class Key { Return, KeypadEnter, Space, Tab, SelectAll, Undo, Paste };
+enum class Key { Return, KeypadEnter, Space, Tab, ShiftTab, Right, Left, SelectAll, Undo, Paste };
 // A key pressed where the focus is.
 void Press(Key key);
 
@@ -35,10 +37,19 @@ bool ShownEnabled(const TControl& control);
 // The name of the control that has the focus, or the empty text.
 String FocusedControl();
 
+// What assistive technology is told of the control: what it is called and what it is for.
+struct Heard {
+    String name;
+    String description;
+    friend bool operator==(const Heard&, const Heard&) = default;
+};
+Heard HeardOf(const TControl& control);
+
 // Lets the window system deliver what is pending.
 void ProcessEvents();
 
 void SetClipboardText(const String& text);
+String ClipboardText();
 
 // What a modal message box showed.
 struct SeenBox {

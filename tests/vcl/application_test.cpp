@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "vcl/Native.h"
 #include "vcl/TApplication.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@ struct TitleCase {
     const char* name;
     const char* path;
     const char* title;
+    friend void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TitleTest : public testing::TestWithParam<TitleCase>

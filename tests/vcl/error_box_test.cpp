@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/ModalWatcher.h"
+#include "vcl/ErrorText.h"
 #include "vcl/Native.h"
 #include "vcl/TApplication.h"
 
@@ -15,7 +16,8 @@ namespace {
 TEST(ErrorBox, IsModalWithTitleTextErrorIconAndOneOkButton)
 {
     ModalWatcher watcher;
-    ShowErrorBox(nullptr, "recognizer", EConvertError("''%s'' is not a valid integer value", {"abc"}));
+    Native::ShowErrorBox(nullptr, "recognizer",
+                         ErrorBoxText(EConvertError("''%s'' is not a valid integer value", {"abc"})));
     ASSERT_TRUE(watcher.seen());
     EXPECT_EQ(watcher.seen()->title, "recognizer");
     EXPECT_EQ(watcher.seen()->text, "''abc'' is not a valid integer value.");
@@ -29,7 +31,8 @@ TEST(ErrorBox, ForAHugeTextFitsOnTheScreen)
 {
     for (const String& text : {String(20'000'000, 'w'), String(2'000'000, ' ') + "x"}) {
         ModalWatcher watcher;
-        ShowErrorBox(nullptr, "recognizer", EConvertError("''%s'' is not a valid integer value", {text}));
+        Native::ShowErrorBox(nullptr, "recognizer",
+                             ErrorBoxText(EConvertError("''%s'' is not a valid integer value", {text})));
         ASSERT_TRUE(watcher.seen());
         const ModalWatcher::Seen& seen = *watcher.seen();
         EXPECT_TRUE(seen.screen.contains(seen.geometry)) << seen.geometry.width() << "x" << seen.geometry.height();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the error box says, alike on every window system.
 #include "vcl/ErrorText.h"
+#include "vcl/rtl/Unicode.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ struct FullStopCase {
     const char* name;
     const char* message;
     const char* shown;
+    friend void PrintTo(const FullStopCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ErrorBoxTextTest : public testing::TestWithParam<FullStopCase>

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "DesignScale.h"
+#include "DesignFont.h"
 #include "Fonts.h"
 #include "TestForm.h"
 #include "tests/support/GoldenImage.h"
+#include "vcl/DesignScale.h"
+#include "vcl/Native.h"
 
 #include <QFontInfo>
 #include <QPainter>
@@ -21,7 +23,8 @@ TEST_P(BoldAtScale, DrawsClearlyHeavierThanRegular)
 {
     const QString family = FontFamilyFor("Tahoma");
     ASSERT_EQ(QFontInfo(QFont(family)).family(), QStringLiteral("Tahoma")) << "Tahoma from fonts-wine is required";
-    const TFormDesign scaled = ScaleDesign(TestDesign, family, GetParam());
+    const TFormDesign scaled = ScaleDesign(
+        TestDesign, GetParam(), [](const TFontDesign& font) { return Native::TextHeight(TestDesign.FontName, font); });
     const QFont regular = DesignFont(family, scaled.Font);
     QFont bold = regular;
     bold.setBold(true);

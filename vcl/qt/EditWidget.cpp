@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "EditWidget.h"
 
-#include "TextLines.h"
+#include "vcl/rtl/Unicode.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,6 +16,16 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+namespace {
+
+// What the user puts in is cut at its first line break, as the program's writes are.
+QString FirstLineOf(const QString& text)
+{
+    return QString::fromStdString(::FirstLineOf(text.toStdString()));
+}
+
+} // namespace
 
 EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent)
 {

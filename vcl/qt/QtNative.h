@@ -3,7 +3,7 @@
 // form's window.
 #pragma once
 
-#include "vcl/TApplication.h"
+#include "vcl/Native.h"
 #include "vcl/TControl.h"
 #include "vcl/TForm.h"
 
@@ -12,17 +12,21 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 struct TNativeControl {
     QWidget* Widget; // owned by the form's window
+    TControlKind Kind;
 };
 
 struct TNativeForm {
     std::unique_ptr<QWidget> Window;
-    QFont DesktopFont; // the application's font while the controls are built
+    // The application's font while the controls are built; see SetUpForm.
+    std::optional<QFont> DesktopFont;
 };
 
 struct TNativeApplication {
+    int Argc; // Qt keeps it by reference
     std::unique_ptr<QApplication> App;
 };
 
@@ -36,14 +40,13 @@ inline QWidget* WindowOf(const TForm& form)
     return form.Native().Window.get();
 }
 
-// A new control's widget, a child of its form's window.
-template <class TWidget> std::unique_ptr<TNativeControl> NewWidget(TForm* parent)
+// The control's widget as the kind it was created as.
+template <class TWidget> TWidget* WidgetAs(const TNativeControl& control)
 {
-    return std::make_unique<TNativeControl>(TNativeControl{new TWidget(WindowOf(*parent))});
+    return static_cast<TWidget*>(control.Widget);
 }
 
-// The control's widget as the kind it was created as.
 template <class TWidget> TWidget* WidgetAs(const TControl& control)
 {
-    return static_cast<TWidget*>(WidgetOf(control));
+    return WidgetAs<TWidget>(control.Native());
 }

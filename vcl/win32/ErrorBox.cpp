@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "Win32Native.h"
 
-#include "vcl/ErrorText.h"
-#include "vcl/Native.h"
+namespace Native {
 
-void ShowErrorBox(const TForm* owner, const String& title, const Exception& error)
+void ShowErrorBox(const TNativeForm* owner, const String& title, const String& text)
 {
     HWND parent = GetActiveWindow();
     if (!parent && owner)
-        parent = WindowOf(*owner);
-    MessageBoxW(parent, Widen(ErrorBoxText(error)).c_str(), Widen(title).c_str(), MB_OK | MB_ICONERROR);
+        parent = owner->Window;
+    MessageBoxW(parent, Widen(text).c_str(), Widen(title).c_str(), MB_OK | MB_ICONERROR);
 }
+
+} // namespace Native

@@ -3,36 +3,54 @@
 // of its form's window, and the layer's UTF-8 texts become UTF-16 only here.
 #pragma once
 
-#include "vcl/TApplication.h"
+#include "Gdi.h"
+
+#include "vcl/Native.h"
 #include "vcl/TControl.h"
 #include "vcl/TForm.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct TNativeControl {
-    HWND Handle = nullptr; // destroyed with the form's window
-    TForm* Parent = nullptr;
+    // Null once the window system has destroyed the window (WM_NCDESTROY).
+    HWND Handle = nullptr;
+    TNativeForm* Form = nullptr;
+    TControlKind Kind;
+    // The control's number on its form: the dialog manager names the button
+    // that Enter presses by it (DM_GETDEFID).
+    WORD Id = 0;
+    String Name;
+    std::function<void()> Click;
+    std::function<void()> TextChange;
+    // What a screen reader is told; empty for what the system says itself.
+    std::wstring AccessibleName;
+    std::wstring AccessibleDescription;
 };
 
 struct TNativeForm {
+    // Null once the window system has destroyed the window (WM_NCDESTROY).
     HWND Window = nullptr;
     std::wstring FontName;
-    HFONT Font = nullptr;                  // the form's, which its controls take unless the design says otherwise
-    std::vector<HFONT> OwnFonts;           // the form's and those of controls with a font of their own
+    // The form's own font and the other ones its controls use, one for each
+    // height and weight.
+    std::map<std::pair<int, bool>, Font> Fonts;
+    HFONT FormFont = nullptr;
+    int FontHeight = 0;
+    // In creation order: control n has the number n + 1.
+    std::vector<TNativeControl*> Controls;
+    std::vector<TNativeControl*> TabOrder;
     HWND FocusedWhenDeactivated = nullptr; // given back when the window is active again
     bool QuitWhenDestroyed = false;        // the main form ends the message loop
-    ~TNativeForm();
 };
 
 struct TNativeApplication {
-    HINSTANCE Instance = nullptr;
+    bool ComInitialized = false; // accessibility's objects are COM objects
 };
 
 inline HWND HandleOf(const TControl& control)
@@ -48,20 +66,29 @@ inline HWND WindowOf(const TForm& form)
 std::wstring Widen(std::string_view utf8);
 String Narrow(std::wstring_view utf16);
 
-// A new control: a child window of the given class and styles on its form's window.
-std::unique_ptr<TNativeControl> NewChildWindow(TForm* parent, const wchar_t* className, DWORD style,
-                                               DWORD extendedStyle);
-
-// The control that a child window of a form belongs to, or null for any
-// other window: a property of the window, which no other code sets.
-inline constexpr wchar_t ControlProperty[] = L"org.recognizer.TControl";
-TControl* ControlOf(HWND handle);
-
 // The window's text, as the layer's text.
 String WindowText(HWND handle);
 
-// A font of the face at a design's height in pixels; the caller owns it.
-HFONT CreateDesignFont(const std::wstring& face, int height, bool bold);
+// The form whose window this is, from its creation to its destruction; else null.
+TNativeForm* FormOfWindow(HWND window);
+// The control whose child window this is, from its creation to its destruction; else null.
+TNativeControl* ControlOfWindow(HWND window);
 
-// The height of a line in the font: its ascent and descent.
-int LineHeight(HFONT font);
+// The font of the form's face at the height and weight, made once for the form.
+HFONT FormFontOf(TNativeForm& form, int height, bool bold);
+
+// A new window for the control, with a style that its class reads only when
+// a window is created, as the component library's own controls get one.
+void RecreateWithStyle(TNativeControl& control, DWORD extraStyle);
+
+// The keyboard of a form; true when the message was one of its keys and is done with.
+bool HandleFormKey(MSG& message);
+
+// The control's own window procedure, before its class's: what assistive
+// technology is told, and the end of its window.
+LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                  DWORD_PTR control);
+
+// An object of Active Accessibility for the control's client area, answering
+// WM_GETOBJECT: the system's own, with the control's name and description.
+LRESULT AccessibleObjectOf(const TNativeControl& control, WPARAM wParam);

@@ -6,6 +6,7 @@
 #include "tests/support/ModalWatcher.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -41,6 +42,12 @@ bool ShowActive(TForm& form)
 void Click(const TControl& control)
 {
     QTest::mouseClick(WidgetOf(control), Qt::LeftButton);
+}
+
+// Through the form's platform window, which hands the click to the widget that shows there.
+void ClickAt(const TForm& form, int x, int y)
+{
+    QTest::mouseClick(WindowOf(form)->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
 }
 
 void Type(const TEdit& edit, const String& text)
@@ -87,6 +94,15 @@ void Press(Key key)
     case Key::Tab:
         QTest::keyClick(widget, Qt::Key_Tab);
         break;
+    case Key::ShiftTab:
+        QTest::keyClick(widget, Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    case Key::Right:
+        QTest::keyClick(widget, Qt::Key_Right);
+        break;
+    case Key::Left:
+        QTest::keyClick(widget, Qt::Key_Left);
+        break;
     case Key::Undo:
         QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
         break;
@@ -126,6 +142,15 @@ String FocusedControl()
     return focused ? focused->objectName().toStdString() : String();
 }
 
+Heard HeardOf(const TControl& control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(control));
+    if (!accessible)
+        return {"<not accessible>", "<not accessible>"};
+    return {accessible->text(QAccessible::Name).toStdString(),
+            accessible->text(QAccessible::Description).toStdString()};
+}
+
 void ProcessEvents()
 {
     QCoreApplication::processEvents();
@@ -134,6 +159,11 @@ void ProcessEvents()
 void SetClipboardText(const String& text)
 {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+String ClipboardText()
+{
+    return QGuiApplication::clipboard()->text().toStdString();
 }
 
 std::optional<SeenBox> ClickAndCloseMessageBox(const TControl& control)

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The window driver over the Windows API: the messages that the user's input
-// becomes, through the application's own message loop, and the controls' own
-// state read back by message.
+// The window driver over the Windows API: the user's input as the system
+// takes it (SendInput), to the window under the pointer or with the focus,
+// through the application's own message loop; the controls' own state read
+// back by message, and what a screen reader is told through Active
+// Accessibility.
 #include "tests/support/WindowDriver.h"
 
 #include "Win32Native.h"
 
-#include "vcl/TButtonControl.h"
+#include "vcl/TApplication.h"
+
+#include <oleacc.h>
 
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,34 +23,69 @@ void Pump()
     Application->ProcessMessages();
 }
 
-// A key's press and release, posted to the control with the focus as the
-// keyboard would, and passed through the message loop.
-void PostKey(WORD key, bool extended = false)
+void Send(std::vector<INPUT> inputs)
 {
-    const HWND focus = GetFocus();
-    if (!focus)
-        return;
-    const UINT scanCode = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
-    const LPARAM down = 1 | (static_cast<LPARAM>(scanCode) << 16) | (extended ? (1 << 24) : 0);
-    PostMessageW(focus, WM_KEYDOWN, key, down);
-    PostMessageW(focus, WM_KEYUP, key, down | (1 << 30) | (static_cast<LPARAM>(1) << 31));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     Pump();
 }
 
-// A control character, as Ctrl with a letter types it.
-void PostControlCharacter(wchar_t character)
+// The pointer's place in the units of absolute input: 0 to 65535 across the screen.
+INPUT MouseAt(POINT screen, DWORD flags)
 {
-    if (const HWND focus = GetFocus()) {
-        PostMessageW(focus, WM_CHAR, character, 1);
-        Pump();
-    }
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(screen.x, 65536, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = MulDiv(screen.y, 65536, GetSystemMetrics(SM_CYSCREEN));
+    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
+    return input;
 }
 
-void TypeCharacters(HWND handle, const std::wstring& text)
+void ClickOnScreen(POINT screen)
 {
+    Send({MouseAt(screen, 0), MouseAt(screen, MOUSEEVENTF_LEFTDOWN), MouseAt(screen, MOUSEEVENTF_LEFTUP)});
+}
+
+INPUT KeyInput(WORD key, bool up, bool extended = false)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+    return input;
+}
+
+void PressKey(WORD key, bool extended = false)
+{
+    Send({KeyInput(key, false, extended), KeyInput(key, true, extended)});
+}
+
+void PressWithControl(WORD key)
+{
+    Send({KeyInput(VK_CONTROL, false), KeyInput(key, false), KeyInput(key, true), KeyInput(VK_CONTROL, true)});
+}
+
+// The EDIT control knows no Ctrl+A: from the start of the text to its end, with Shift held.
+void SelectAll()
+{
+    Send({KeyInput(VK_CONTROL, false), KeyInput(VK_HOME, false, true), KeyInput(VK_HOME, true, true),
+          KeyInput(VK_SHIFT, false), KeyInput(VK_END, false, true), KeyInput(VK_END, true, true),
+          KeyInput(VK_SHIFT, true), KeyInput(VK_CONTROL, true)});
+}
+
+// Each UTF-16 unit as a character of its own, as an input method types it.
+void TypeCharacters(const std::wstring& text)
+{
+    std::vector<INPUT> inputs;
     for (wchar_t unit : text)
-        SendMessageW(handle, WM_CHAR, unit, 1);
-    Pump();
+        for (bool up : {false, true}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = unit;
+            input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+            inputs.push_back(input);
+        }
+    Send(std::move(inputs));
 }
 
 // What the box seen during the click showed.
@@ -85,9 +125,7 @@ BOOL CALLBACK ReadAndCloseBox(HWND window, LPARAM)
     box.oneOkButton = buttons == 1 && GetDlgItem(window, IDOK) != nullptr;
     Seen = box;
     // Return, on the box's focused button.
-    const HWND focus = GetFocus();
-    PostMessageW(focus ? focus : window, WM_KEYDOWN, VK_RETURN, 1);
-    PostMessageW(focus ? focus : window, WM_KEYUP, VK_RETURN, 1 | (1 << 30) | (static_cast<LPARAM>(1) << 31));
+    SendInput(2, std::vector<INPUT>{KeyInput(VK_RETURN, false), KeyInput(VK_RETURN, true)}.data(), sizeof(INPUT));
     return FALSE;
 }
 
@@ -96,6 +134,13 @@ void CALLBACK LookForBox(HWND, UINT, UINT_PTR, DWORD)
 {
     if (!Seen)
         EnumThreadWindows(GetCurrentThreadId(), ReadAndCloseBox, 0);
+}
+
+String FromBstr(BSTR text)
+{
+    const String narrow = text ? Narrow(std::wstring_view(text, SysStringLen(text))) : String();
+    SysFreeString(text);
+    return narrow;
 }
 
 } // namespace
@@ -111,39 +156,33 @@ bool ShowActive(TForm& form)
     return GetActiveWindow() == WindowOf(form);
 }
 
-// A click on a disabled control reaches nothing, as the user's does.
 void Click(const TControl& control)
 {
-    const HWND handle = HandleOf(control);
-    if (!IsWindowEnabled(handle))
-        return;
-    if (dynamic_cast<const TButtonControl*>(&control)) {
-        SendMessageW(handle, BM_CLICK, 0, 0);
-    } else {
-        RECT client{};
-        GetClientRect(handle, &client);
-        const LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
-        SetFocus(handle);
-        SendMessageW(handle, WM_LBUTTONDOWN, MK_LBUTTON, middle);
-        SendMessageW(handle, WM_LBUTTONUP, 0, middle);
-    }
-    Pump();
+    RECT bounds{};
+    GetWindowRect(HandleOf(control), &bounds);
+    ClickOnScreen({(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2});
+}
+
+void ClickAt(const TForm& form, int x, int y)
+{
+    POINT point{x, y};
+    ClientToScreen(WindowOf(form), &point);
+    ClickOnScreen(point);
 }
 
 void Type(const TEdit& edit, const String& text)
 {
-    const HWND handle = HandleOf(edit);
-    SetFocus(handle);
-    SendMessageW(handle, EM_SETSEL, 0, -1);
+    SetFocus(HandleOf(edit));
+    SelectAll();
     if (text.empty())
-        SendMessageW(handle, WM_CHAR, VK_BACK, 1);
-    TypeCharacters(handle, Widen(text));
+        PressKey(VK_BACK);
+    TypeCharacters(Widen(text));
 }
 
 void TypeAtCursor(const TControl& control, const String& text)
 {
     SetFocus(HandleOf(control));
-    TypeCharacters(HandleOf(control), Widen(text));
+    TypeCharacters(Widen(text));
 }
 
 void Focus(const TControl& control)
@@ -156,25 +195,34 @@ void Press(Key key)
 {
     switch (key) {
     case Key::Return:
-        PostKey(VK_RETURN);
+        PressKey(VK_RETURN);
         break;
     case Key::KeypadEnter:
-        PostKey(VK_RETURN, true);
+        PressKey(VK_RETURN, true);
         break;
     case Key::Space:
-        PostKey(VK_SPACE);
+        PressKey(VK_SPACE);
         break;
     case Key::Tab:
-        PostKey(VK_TAB);
+        PressKey(VK_TAB);
+        break;
+    case Key::ShiftTab:
+        Send({KeyInput(VK_SHIFT, false), KeyInput(VK_TAB, false), KeyInput(VK_TAB, true), KeyInput(VK_SHIFT, true)});
+        break;
+    case Key::Right:
+        PressKey(VK_RIGHT, true);
+        break;
+    case Key::Left:
+        PressKey(VK_LEFT, true);
         break;
     case Key::SelectAll:
-        SendMessageW(GetFocus(), EM_SETSEL, 0, -1);
+        SelectAll();
         break;
     case Key::Undo:
-        PostControlCharacter(0x1A); // Ctrl+Z
+        PressWithControl('Z');
         break;
     case Key::Paste:
-        PostControlCharacter(0x16); // Ctrl+V
+        PressWithControl('V');
         break;
     }
 }
@@ -199,8 +247,25 @@ bool ShownEnabled(const TControl& control)
 
 String FocusedControl()
 {
-    const TControl* focused = ControlOf(GetFocus());
-    return focused ? focused->Name() : String();
+    const TNativeControl* focused = ControlOfWindow(GetFocus());
+    return focused ? focused->Name : String();
+}
+
+Heard HeardOf(const TControl& control)
+{
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(HandleOf(control), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&accessible))))
+        return {"<not accessible>", "<not accessible>"};
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    BSTR description = nullptr;
+    accessible->get_accName(self, &name);
+    accessible->get_accDescription(self, &description);
+    accessible->Release();
+    return {FromBstr(name), FromBstr(description)};
 }
 
 void ProcessEvents()
@@ -222,6 +287,19 @@ void SetClipboardText(const String& text)
             GlobalFree(memory);
     }
     CloseClipboard();
+}
+
+String ClipboardText()
+{
+    String text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = Narrow(static_cast<const wchar_t*>(GlobalLock(data)));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
 }
 
 std::optional<SeenBox> ClickAndCloseMessageBox(const TControl& control)

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "DesignScale.h"
-
-#include "TextMetrics.h"
+#include "DesignFont.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,11 +13,4 @@ QFont DesignFont(const QString& family, const TFontDesign& design)
     font.setPixelSize(std::max(1, std::abs(design.Height)));
     font.setBold(design.Bold);
     return font;
-}
-
-TFormDesign ScaleDesign(const TFormDesign& design, const QString& fontFamily, int screenPixelsPerInch)
-{
-    return ScaleDesign(design, screenPixelsPerInch, [&](const TFontDesign& font) {
-        return DesignTextMetrics(DesignFont(fontFamily, font)).Height();
-    });
 }

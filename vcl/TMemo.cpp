@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#include "TMemo.h"
+
+#include "Native.h"
+#include "rtl/Unicode.h"
+
+TMemo::TMemo(TForm* Parent) : TControl(Parent, TControlKind::Memo) {}
+
+int TMemo::LineCount() const
+{
+    return Native::LineCount(Native());
+}
+
+String TMemo::Line(int index) const
+{
+    if (index < 0 || index >= LineCount())
+        return {};
+    return Native::Line(Native(), index);
+}
+
+void TMemo::SetLine(int index, const String& text)
+{
+    if (index < 0 || index >= LineCount())
+        return;
+    Native::ReplaceLine(Native(), index, FirstLineOf(text));
+}
+
+void TMemo::AddLine(const String& text)
+{
+    Native::AppendLine(Native(), FirstLineOf(text));
+}
+
+void TMemo::ReadOptions(const TControlOptions& options)
+{
+    Native::SetMemoOptions(Native(), options.MaxLength, options.HorizontalScroll);
+}
+
+void TMemo::SetDesignText(const String& lines)
+{
+    Native::SetLines(Native(), lines);
+}

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#include "Unicode.h"
+
+namespace {
+
+constexpr char32_t Replacement = U'\uFFFD';
+
+bool IsLineBreak(char32_t c)
+{
+    switch (c) {
+    case U'\r':
+    case U'\n':
+    case 0x2028: // line separator
+    case 0x2029: // paragraph separator
+    case 0xFDD0: // begin and end of a text frame
+    case 0xFDD1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+char32_t DecodeUtf8At(std::string_view utf8, std::size_t& at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    const unsigned char lead = byte(at++);
+    if (lead < 0x80)
+        return lead;
+    const int length = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+    if (length == 0 || at + length - 1 > utf8.size())
+        return Replacement;
+    char32_t c = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if ((byte(at) & 0xC0) != 0x80)
+            return Replacement;
+        c = (c << 6) | (byte(at++) & 0x3F);
+    }
+    const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+    return overlong || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000) ? Replacement : c;
+}
+
+std::u32string Utf8ToUtf32(std::string_view utf8)
+{
+    std::u32string text;
+    for (std::size_t at = 0; at < utf8.size();)
+        text += DecodeUtf8At(utf8, at);
+    return text;
+}
+
+String Utf32ToUtf8(std::u32string_view text)
+{
+    String utf8;
+    for (char32_t c : text) {
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else if (c < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            utf8 += static_cast<char>(0xE0 | (c >> 12));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xF0 | (c >> 18));
+            utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+String FirstLineOf(std::string_view utf8)
+{
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t start = at;
+        if (IsLineBreak(DecodeUtf8At(utf8, at)))
+            return String(utf8.substr(0, start));
+    }
+    return String(utf8);
+}

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// The memo: a multi-line EDIT control.
+#include "Win32Native.h"
+
+namespace {
+
+// The program writes past the user's limit and leaves nothing the user could undo.
+void ReplaceSelection(HWND memo, const std::wstring& text)
+{
+    const auto limit = SendMessageW(memo, EM_GETLIMITTEXT, 0, 0);
+    SendMessageW(memo, EM_SETLIMITTEXT, 0, 0);
+    SendMessageW(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(memo, EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0);
+    SendMessageW(memo, EM_EMPTYUNDOBUFFER, 0, 0);
+}
+
+} // namespace
+
+namespace Native {
+
+int LineCount(const TNativeControl& memo)
+{
+    return static_cast<int>(SendMessageW(memo.Handle, EM_GETLINECOUNT, 0, 0));
+}
+
+String Line(const TNativeControl& memo, int index)
+{
+    const auto start = SendMessageW(memo.Handle, EM_LINEINDEX, static_cast<WPARAM>(index), 0);
+    const auto length =
+        static_cast<std::size_t>(SendMessageW(memo.Handle, EM_LINELENGTH, static_cast<WPARAM>(start), 0));
+    // EM_GETLINE takes the buffer's size in its first character.
+    std::wstring line(std::max<std::size_t>(length, 1), L'\0');
+    line[0] = static_cast<wchar_t>(length);
+    const auto copied =
+        SendMessageW(memo.Handle, EM_GETLINE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(line.data()));
+    line.resize(static_cast<std::size_t>(copied));
+    return Narrow(line);
+}
+
+void ReplaceLine(TNativeControl& memo, int index, const String& line)
+{
+    const auto start = SendMessageW(memo.Handle, EM_LINEINDEX, static_cast<WPARAM>(index), 0);
+    const auto length = SendMessageW(memo.Handle, EM_LINELENGTH, static_cast<WPARAM>(start), 0);
+    SendMessageW(memo.Handle, EM_SETSEL, static_cast<WPARAM>(start), start + length);
+    ReplaceSelection(memo.Handle, Widen(line));
+}
+
+void AppendLine(TNativeControl& memo, const String& line)
+{
+    const int end = GetWindowTextLengthW(memo.Handle);
+    SendMessageW(memo.Handle, EM_SETSEL, static_cast<WPARAM>(end), end);
+    ReplaceSelection(memo.Handle, L"\r\n" + Widen(line));
+}
+
+void SetLines(TNativeControl& memo, const String& lines)
+{
+    std::wstring text;
+    for (wchar_t c : Widen(lines))
+        text += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
+    SetWindowTextW(memo.Handle, text.c_str());
+    SendMessageW(memo.Handle, EM_EMPTYUNDOBUFFER, 0, 0);
+}
+
+// The EDIT control takes its scroll bars when its window is made.
+void SetMemoOptions(TNativeControl& memo, int maxLength, bool horizontalScroll)
+{
+    if (horizontalScroll)
+        RecreateWithStyle(memo, WS_HSCROLL);
+    SendMessageW(memo.Handle, EM_SETLIMITTEXT, static_cast<WPARAM>(maxLength), 0);
+}
+
+} // namespace Native
