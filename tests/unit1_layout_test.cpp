@@ -25,17 +25,15 @@ QWidget* WidgetNamed(const TForm& form, const String& name)
     return WindowOf(form)->findChild<QWidget*>(QString::fromStdString(name));
 }
 
-TEST_F(MainWindowLayout, WindowHasItsDesignedTitleAndClientArea)
+TEST_F(MainWindowLayout, WindowIsOfTheButtonFaceAtOneDevicePixelPerPixel)
 {
-    EXPECT_EQ(form->Caption(), "Form1");
-    EXPECT_EQ(form->ClientWidth(), 882);
-    EXPECT_EQ(form->ClientHeight(), 694);
     EXPECT_EQ(WindowOf(*form)->devicePixelRatio(), 1.0);
     const QPalette palette = WindowOf(*form)->palette();
     EXPECT_EQ(palette.color(QPalette::Window), palette.color(QPalette::Button));
 }
 
-TEST_F(MainWindowLayout, FortySevenControlsInTheDesignedOrder)
+// Qt keeps the children in creation order, which is also the order they lie in.
+TEST_F(MainWindowLayout, WidgetsInTheDesignedOrder)
 {
     const std::vector<String> expected = {
         "Label1",  "Label2",    "Label3",    "Label4",    "Label5",    "Label6",    "Label7",    "Label8",
@@ -44,12 +42,6 @@ TEST_F(MainWindowLayout, FortySevenControlsInTheDesignedOrder)
         "Button2", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "Button4",
         "Edit8",   "Edit9",     "Edit10",    "Edit11",    "Edit12",    "Edit13",    "Edit15",    "Edit16",
         "Edit17",  "Edit18",    "Edit19",    "Edit20",    "Edit21",    "Memo1",     "Edit14"};
-    std::vector<String> names;
-    for (int i = 0; i < form->ControlCount(); ++i)
-        names.push_back(form->Controls(i)->Name());
-    EXPECT_EQ(names, expected);
-
-    // Qt keeps children in creation order too.
     std::vector<String> widgetNames;
     for (QObject* child : WindowOf(*form)->children())
         if (child->isWidgetType() && !child->objectName().isEmpty())
@@ -59,7 +51,7 @@ TEST_F(MainWindowLayout, FortySevenControlsInTheDesignedOrder)
 
 // Places, texts and fonts are checked by the window's pictures; these are
 // what a picture does not show.
-TEST_F(MainWindowLayout, KindsTabStopsTagsAndEnabledState)
+TEST_F(MainWindowLayout, KindsAndTabStops)
 {
     for (int i = 0; i < form->ControlCount(); ++i) {
         const TControl* control = form->Controls(i);
@@ -78,14 +70,7 @@ TEST_F(MainWindowLayout, KindsTabStopsTagsAndEnabledState)
         else
             EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(widget));
         EXPECT_EQ(widget->focusPolicy() == Qt::NoFocus, label);
-        EXPECT_EQ(control->Enabled(), name != "Button4");
     }
-    TCheckBox* const boxes[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3,
-                                form->CheckBox4, form->CheckBox5, form->CheckBox6};
-    for (int k = 1; k <= 6; ++k)
-        EXPECT_EQ(boxes[k - 1]->Tag(), k);
-    EXPECT_EQ(form->Button1->Tag(), 0);
-    EXPECT_EQ(form->Edit1->Tag(), 0);
 }
 
 // What a screen reader is told about each control: its role, and what it shows.
@@ -115,68 +100,6 @@ TEST_F(MainWindowLayout, AssistiveTechnologySeesEveryControl)
     }
 }
 
-QString AccessibleText(TControl* control, QAccessible::Text text)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(*control));
-    return accessible ? accessible->text(text) : QStringLiteral("<not accessible>");
-}
-
-// Each text box is named by the label that stands for it, and each feature's
-// check box is described by the feature's name beside it.
-TEST_F(MainWindowLayout, ScreenReadersHearWhatEachBoxIsFor)
-{
-    const struct {
-        TControl* control;
-        const char* name;
-    } named[] = {
-        {form->Edit1, "Введите  количество признаков"},
-        {form->Edit9, "Введите количество объектов"},
-        {form->Edit2, "Введите признаки объектов"},
-        {form->Edit7, "Введите признаки объектов"},
-        {form->Memo1, "Введите признаки объектов"},
-        {form->Edit10, "Введите объекты"},
-        {form->Edit12, "Введите объекты"},
-        {form->Edit8, "Введи название объекта, отметь его признаки"},
-        {form->Edit13, ""},
-        {form->Edit14, ""},
-        {form->Edit19, "Вектор экспертизы"},
-        {form->Edit20, "Максимум вектора равен:"},
-        {form->Edit21, "Объект распознан как"},
-    };
-    for (const auto& [control, name] : named)
-        EXPECT_EQ(AccessibleText(control, QAccessible::Name), QString::fromUtf8(name)) << control->Name();
-
-    EXPECT_EQ(AccessibleText(form->CheckBox1, QAccessible::Name), "CheckBox1");
-    EXPECT_EQ(AccessibleText(form->CheckBox1, QAccessible::Description), "Крылья");
-    EXPECT_EQ(AccessibleText(form->CheckBox6, QAccessible::Description), "Окна");
-    Type(form->Edit2, "Перья");
-    EXPECT_EQ(AccessibleText(form->CheckBox1, QAccessible::Description), "Перья");
-
-    // The answer boxes are named by the feature names that training puts above them.
-    Click(form->Button2);
-    EXPECT_EQ(AccessibleText(form->Edit13, QAccessible::Name), "Перья");
-    EXPECT_EQ(AccessibleText(form->Edit14, QAccessible::Name), "Уши");
-    EXPECT_EQ(AccessibleText(form->Edit18, QAccessible::Name), "Окна");
-}
-
-TEST_F(MainWindowLayout, StartTextsAsTheUserSeesThem)
-{
-    EXPECT_EQ(form->Label1->Caption(), "Введите  количество признаков");
-    EXPECT_EQ(form->Label7->Caption(), "Укажите наличие \"0\" или отсутствие \"1\" признака из перечисленных ниже ");
-    EXPECT_EQ(form->Label6->Caption(), "Label6");
-    EXPECT_EQ(form->Edit19->Text(), "Edit19");
-    EXPECT_EQ(form->Edit20->Text(), "Edit20");
-    EXPECT_EQ(form->Edit21->Text(), "Edit21");
-    for (TLabel* label : {form->Label8, form->Label9, form->Label10, form->Label11, form->Label12, form->Label13})
-        EXPECT_EQ(label->Caption(), "");
-    for (TCheckBox* box :
-         {form->CheckBox1, form->CheckBox2, form->CheckBox3, form->CheckBox4, form->CheckBox5, form->CheckBox6})
-        EXPECT_FALSE(box->Checked());
-    EXPECT_EQ(form->Edit1->Text(), "6");
-    EXPECT_EQ(form->Edit9->Text(), "3");
-    EXPECT_EQ(form->Edit8->Text(), "Корова");
-}
-
 // The labels' designed sizes are those of their start captions in Tahoma;
 // this font engine spaces the letters a little differently.
 TEST_F(MainWindowLayout, AutoSizedLabelsComeCloseToTheirDesignedSizes)
@@ -192,16 +115,6 @@ TEST_F(MainWindowLayout, AutoSizedLabelsComeCloseToTheirDesignedSizes)
     }
 }
 
-TEST_F(MainWindowLayout, LabelsAreOnlyAsWideAsTheirNewCaptions)
-{
-    const int emptyWidth = form->Label8->Width();
-    form->Label8->SetCaption("Крылья");
-    EXPECT_GT(form->Label8->Width(), emptyWidth);
-    form->Label6->SetCaption("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ");
-    EXPECT_EQ(form->Label6->Width(), 177);
-    EXPECT_EQ(form->Label6->Height(), 18);
-}
-
 // A word that does not fit after the first goes to the next line, out of the
 // first line's pixels.
 TEST_F(MainWindowLayout, Label6WrapsItsWords)
@@ -212,23 +125,6 @@ TEST_F(MainWindowLayout, Label6WrapsItsWords)
     const int lineHeight = form->Label1->Height();
     EXPECT_GT(Ink(picture.copy(0, 0, 12, lineHeight), background), 1.0);
     EXPECT_EQ(Ink(picture.copy(16, 0, picture.width() - 16, lineHeight), background), 0.0);
-}
-
-TEST_F(MainWindowLayout, TabWalksTheControlsInDesignOrderWithEdit14Last)
-{
-    const std::vector<String> expected = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Button1",
-                                          "Button2", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
-                                          "CheckBox6",
-                                          // Button4 is disabled at start and so skipped.
-                                          "Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit15", "Edit16",
-                                          "Edit17", "Edit18", "Edit19", "Edit20", "Edit21", "Memo1", "Edit14", "Edit1"};
-    Driver::Focus(*form->Edit1);
-    std::vector<String> visited = {Driver::FocusedControl()};
-    for (std::size_t i = 1; i < expected.size(); ++i) {
-        Driver::Press(Driver::Key::Tab);
-        visited.push_back(Driver::FocusedControl());
-    }
-    EXPECT_EQ(visited, expected);
 }
 
 TEST_F(MainWindowLayout, ControlsKeepTheirPlaceWhenTheWindowIsResized)

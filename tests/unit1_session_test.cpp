@@ -7,7 +7,6 @@
 #include "tests/support/MemoryUse.h"
 #include "tests/support/ModalWatcher.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 
 #include <cstdlib>
@@ -158,7 +157,7 @@ TEST_F(RandomSession, InvariantsHoldAfterEveryAction)
             action = "type " + std::to_string(text.size()) + " characters into " + edit->Name();
             if (text.size() > 100) {
                 // Nobody types a hundred thousand characters; they paste them.
-                QGuiApplication::clipboard()->setText(text);
+                Driver::SetClipboardText(text.toStdString());
                 Driver::Focus(*edit);
                 Driver::Press(Driver::Key::SelectAll);
                 Driver::Press(Driver::Key::Paste);

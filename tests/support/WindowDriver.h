@@ -9,6 +9,7 @@
 #include "vcl/TForm.h"
 
 #include <optional>
+#include <ostream>
 
 namespace Driver {
 
@@ -42,6 +43,10 @@ struct Heard {
     String name;
     String description;
     friend bool operator==(const Heard&, const Heard&) = default;
+    friend void PrintTo(const Heard& heard, std::ostream* os)
+    {
+        *os << "{\"" << heard.name << "\", \"" << heard.description << "\"}";
+    }
 };
 Heard HeardOf(const TControl& control);
 

@@ -13,10 +13,12 @@
 namespace {
 
 // Hands every call to the system's object but the two it answers itself.
+// Interfaces are named by __uuidof: MinGW's import library gives
+// IID_IAccessible as a thunk into oleacc.dll, not as the identifier.
 class NamedAccessible final : public IAccessible
 {
 public:
-    NamedAccessible(IAccessible* standard, std::wstring name, std::wstring description)
+    NamedAccessible(IAccessible* standard, std::optional<std::wstring> name, std::optional<std::wstring> description)
         : standard_(standard), name_(std::move(name)), description_(std::move(description))
     {
     }
@@ -28,7 +30,8 @@ public:
     {
         if (!object)
             return E_POINTER;
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) || IsEqualIID(riid, IID_IAccessible)) {
+        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) ||
+            IsEqualIID(riid, __uuidof(IAccessible))) {
             *object = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -64,14 +67,14 @@ public:
     // IAccessible: the name and description of the control itself are the form's.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
-        if (IsSelf(child) && !name_.empty())
-            return Answer(name_, name);
+        if (IsSelf(child) && name_)
+            return Answer(*name_, name);
         return standard_->get_accName(child, name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override
     {
-        if (IsSelf(child) && !description_.empty())
-            return Answer(description_, description);
+        if (IsSelf(child) && description_)
+            return Answer(*description_, description);
         return standard_->get_accDescription(child, description);
     }
 
@@ -158,8 +161,8 @@ private:
 
     LONG references_ = 1;
     IAccessible* standard_;
-    const std::wstring name_;
-    const std::wstring description_;
+    const std::optional<std::wstring> name_;
+    const std::optional<std::wstring> description_;
 };
 
 } // namespace
@@ -169,7 +172,7 @@ private:
 LRESULT AccessibleObjectOf(const TNativeControl& control, WPARAM wParam)
 {
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control.Handle, OBJID_CLIENT, IID_IAccessible,
+    if (FAILED(CreateStdAccessibleObject(control.Handle, OBJID_CLIENT, __uuidof(IAccessible),
                                          reinterpret_cast<void**>(&standard))))
         return 0;
     auto* named = new (std::nothrow) NamedAccessible(standard, control.AccessibleName, control.AccessibleDescription);
@@ -177,7 +180,7 @@ LRESULT AccessibleObjectOf(const TNativeControl& control, WPARAM wParam)
         standard->Release();
         return 0;
     }
-    const LRESULT result = LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(named));
+    const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(named));
     named->Release();
     return result < 0 ? 0 : result;
 }

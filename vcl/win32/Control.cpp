@@ -74,8 +74,7 @@ LRESULT HandleMessage(TNativeControl& control, HWND window, UINT message, WPARAM
 {
     switch (message) {
     case WM_GETOBJECT:
-        if (static_cast<LONG>(lParam) == OBJID_CLIENT &&
-            (!control.AccessibleName.empty() || !control.AccessibleDescription.empty()))
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT && (control.AccessibleName || control.AccessibleDescription))
             if (const LRESULT object = AccessibleObjectOf(control, wParam))
                 return object;
         break;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,9 +29,9 @@ struct TNativeControl {
     String Name;
     std::function<void()> Click;
     std::function<void()> TextChange;
-    // What a screen reader is told; empty for what the system says itself.
-    std::wstring AccessibleName;
-    std::wstring AccessibleDescription;
+    // What a screen reader is told; none for what the system says itself.
+    std::optional<std::wstring> AccessibleName;
+    std::optional<std::wstring> AccessibleDescription;
 };
 
 struct TNativeForm {
