@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Drives the real program on the X display that DISPLAY names, with real X
 // input from xdotool, and checks what can be seen from outside.
-#include "ProgramProcess.h"
+#include "ProgramWindow.h"
 #include "tests/support/XWindow.h"
 
 #include <QDir>
@@ -15,7 +15,7 @@
 
 namespace {
 
-class RunningProgram : public testing::Test
+class RunningProgram : public ProgramWindow
 {
 protected:
     void SetUp() override
@@ -24,69 +24,18 @@ protected:
         program.setProcessEnvironment(ProgramEnvironment(runtime));
         program.start(ProgramPath, {});
         ASSERT_TRUE(program.waitForStarted(Timeout));
-        ASSERT_TRUE(WaitWhileRunning(
-            program,
-            [this] {
-                const QStringList windows = VisibleWindows("Form1");
-                if (!windows.isEmpty())
-                    window = windows.first();
-                return !windows.isEmpty();
-            },
-            StartTimeout))
+        ASSERT_TRUE(FindWindow(qEnvironmentVariable("DISPLAY"), StartTimeout))
             << "no window; the program " << HowItEnded(program);
         Xdotool({"windowfocus", "--sync", window});
     }
 
-    void TearDown() override
-    {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(Timeout);
-        }
-    }
-
-    void ClickOn(const QRect& place)
-    {
-        Xdotool({"mousemove", "--sync", "--window", window, QString::number(place.center().x()),
-                 QString::number(place.center().y()), "click", "1"});
-    }
-
-    void TypeInto(const QRect& box, const QString& text)
-    {
-        ClickOn(box);
-        Xdotool({"key", "ctrl+a", "BackSpace"});
-        Xdotool({"type", "--delay", "20", text});
-    }
-
-    QImage Region(const QRect& place) const { return XWindow::Grab(window.toULong()).copy(place); }
-
     // Input is asynchronous; a region has changed once the program has handled it.
-    bool WaitForChange(const QRect& place, const QImage& before)
+    bool WaitForChange(const char* name, const QImage& before)
     {
-        return WaitWhileRunning(program, [&] { return Region(place) != before; });
+        return WaitWhileRunning(program, [&] { return Region(name) != before; });
     }
-
-    void SaveScreenshot(const QString& name) const
-    {
-        QDir().mkpath(ArtifactDirectory);
-        XWindow::Grab(window.toULong()).save(ArtifactDirectory + u'/' + name);
-    }
-
-    // Places from the window's design.
-    const QRect Edit1 = DesignPlace("Edit1");
-    const QRect Button1 = DesignPlace("Button1");
-    const QRect Button2 = DesignPlace("Button2");
-    const QRect Button4 = DesignPlace("Button4");
-    const QRect CheckBox1 = DesignPlace("CheckBox1");
-    const QRect CheckBox3 = DesignPlace("CheckBox3");
-    const QRect Label6 = DesignPlace("Label6");
-    const QRect Edit8 = DesignPlace("Edit8");
-    const QRect Edit13 = DesignPlace("Edit13");
-    const QRect Edit21 = DesignPlace("Edit21");
 
     QTemporaryDir runtime;
-    QProcess program;
-    QString window;
 };
 
 TEST_F(RunningProgram, ShowsWindowForm1AtItsClientSize)
@@ -99,8 +48,8 @@ TEST_F(RunningProgram, ShowsWindowForm1AtItsClientSize)
 
 TEST_F(RunningProgram, NonIntegerCountShowsTheErrorBoxAndTheProgramGoesOn)
 {
-    TypeInto(Edit1, "abc");
-    ClickOn(Button1);
+    TypeInto("Edit1", "abc");
+    ClickOn("Button1");
 
     // The box carries the application's title, the program file's name.
     QStringList boxes;
@@ -113,11 +62,11 @@ TEST_F(RunningProgram, NonIntegerCountShowsTheErrorBoxAndTheProgramGoesOn)
         << "the error box stays; the program " << HowItEnded(program);
     EXPECT_EQ(program.state(), QProcess::Running);
 
-    const QImage label6Before = Region(Label6);
+    const QImage label6Before = Region("Label6");
     Xdotool({"windowfocus", "--sync", window});
-    TypeInto(Edit1, "6");
-    ClickOn(Button1);
-    EXPECT_TRUE(WaitForChange(Label6, label6Before));
+    TypeInto("Edit1", "6");
+    ClickOn("Button1");
+    EXPECT_TRUE(WaitForChange("Label6", label6Before));
     EXPECT_TRUE(VisibleWindows("recognizer").isEmpty());
 }
 
@@ -125,16 +74,16 @@ TEST_F(RunningProgram, NonIntegerCountShowsTheErrorBoxAndTheProgramGoesOn)
 // name: it then looks exactly like Edit8, a box of the same size holding it.
 TEST_F(RunningProgram, TrainingAndExpertiseByMouseAndKeyboardNameTheObject)
 {
-    const QImage resultBefore = Region(Edit21);
-    ClickOn(CheckBox1);
-    ClickOn(CheckBox3);
-    ClickOn(Button2);
-    TypeInto(Edit13, "1 0 1 0 0 0 ");
-    ClickOn(Button4);
-    ASSERT_TRUE(WaitForChange(Edit21, resultBefore));
+    const QImage resultBefore = Region("Edit21");
+    ClickOn("CheckBox1");
+    ClickOn("CheckBox3");
+    ClickOn("Button2");
+    TypeInto("Edit13", "1 0 1 0 0 0 ");
+    ClickOn("Button4");
+    ASSERT_TRUE(WaitForChange("Edit21", resultBefore));
     EXPECT_EQ(program.state(), QProcess::Running);
     SaveScreenshot("e2e-final.png");
-    EXPECT_TRUE(WaitWhileRunning(program, [&] { return Region(Edit21) == Region(Edit8); }))
+    EXPECT_TRUE(WaitWhileRunning(program, [&] { return Region("Edit21") == Region("Edit8"); }))
         << "Edit21 does not show what Edit8 shows; see " << ArtifactDirectory.toStdString() << "/e2e-final.png";
 }
 

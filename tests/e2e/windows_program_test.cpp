@@ -2,17 +2,15 @@
 // The Windows program under Wine, on an X server of the suite's own: real
 // clicks and keys from xdotool, its controls read through Win32 messages by
 // the Windows tree's win_probe.
-#include "ProgramProcess.h"
+#include "ProgramWindow.h"
 #include "tests/support/GoldenImage.h"
-#include "tests/support/XWindow.h"
 #include "ui/Unit1Design.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -107,7 +105,7 @@ private:
     QString prefix_;
 };
 
-class WindowsProgram : public testing::Test
+class WindowsProgram : public ProgramWindow
 {
 protected:
     static constexpr int PixelsPerInch = 96;
@@ -126,18 +124,13 @@ protected:
         ASSERT_TRUE(WaitWhileRunning(
             program, [this] { return Controls().size() == Form1Design.Controls.size(); }, StartTimeout))
             << "no window; the program " << HowItEnded(program);
+        ASSERT_TRUE(FindWindow(desktop.Display(), Timeout)) << "no window; the program " << HowItEnded(program);
+        // Wine frames the window itself: the client area lies inside it.
         const QStringList client = desktop.Probe({"client", "Form1"});
         ASSERT_EQ(client.size(), 1);
         const QStringList numbers = client.first().split(u' ');
         clientArea = QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
-    }
-
-    void TearDown() override
-    {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(Timeout);
-        }
+        clientOrigin = clientArea.topLeft();
     }
 
     // Every control, by its place's top-left corner in the client area.
@@ -165,35 +158,11 @@ protected:
         return found == controls.end() ? Shown{} : found->second;
     }
 
-    void ClickOn(const char* name)
-    {
-        const QPoint middle = DesignPlace(name).center() + clientArea.topLeft();
-        Xdotool({"mousemove", "--sync", QString::number(middle.x()), QString::number(middle.y()), "click", "1"},
-                desktop.Display());
-        Settle();
-    }
-
-    void TypeInto(const char* name, const QString& text)
-    {
-        ClickOn(name);
-        Xdotool({"key", "ctrl+a", "BackSpace"}, desktop.Display());
-        Xdotool({"type", "--delay", "20", text}, desktop.Display());
-        Settle();
-    }
-
-    void Key(const QString& key)
-    {
-        Xdotool({"key", key}, desktop.Display());
-        Settle();
-    }
-
-    // Input reaches the program through the X server and Wine's; the
-    // program has handled it once a probe, which needs an answer from the
-    // program's window, has been answered after it.
-    void Settle() { desktop.Probe({"client", "Form1"}); }
+    // The program has handled the input once a probe, which needs an answer
+    // from the program's window, has been answered after it.
+    void Settle() override { desktop.Probe({"client", "Form1"}); }
 
     WineDesktop desktop;
-    QProcess program;
     QRect clientArea; // on the screen
 };
 
@@ -219,17 +188,18 @@ TEST_F(WindowsProgram, StartsWithTheDesignedWindow)
 
 TEST_F(WindowsProgram, TabWalksTheControlsInTheDesignedOrder)
 {
-    std::vector<const TControlDesign*> order;
-    for (const TControlDesign& row : Form1Design.Controls)
-        if (row.TabOrder != NoTab && row.Name != "Button4") // disabled at start
-            order.push_back(&row);
-    std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
+    // Button4 is disabled at start and so skipped; Edit14 comes last.
+    const char* const order[] = {
+        "Edit1",   "Edit2",     "Edit3",     "Edit4",     "Edit5",     "Edit6",     "Edit7",     "Button1",
+        "Button2", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "Edit8",
+        "Edit9",   "Edit10",    "Edit11",    "Edit12",    "Edit13",    "Edit15",    "Edit16",    "Edit17",
+        "Edit18",  "Edit19",    "Edit20",    "Edit21",    "Memo1",     "Edit14",    "Edit1"};
     ClickOn("Edit1");
-    for (std::size_t i = 0; i <= order.size(); ++i) {
-        const TControlDesign& expected = *order[i % order.size()];
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        const QRect expected = DesignPlace(order[i]);
         const QStringList focus = desktop.Probe({"focus", "Form1"});
-        ASSERT_EQ(focus, QStringList{QStringLiteral("%1 %2").arg(expected.Left).arg(expected.Top)})
-            << "step " << i << ": " << expected.Name;
+        ASSERT_EQ(focus, QStringList{QStringLiteral("%1 %2").arg(expected.left()).arg(expected.top())})
+            << "step " << i << ": " << order[i];
         Key("Tab");
     }
 }
@@ -291,14 +261,11 @@ TEST_F(WindowsProgram, ClosingTheWindowEndsTheProgramWithStatusZero)
 
 TEST_F(WindowsProgram, LooksAsReviewedAtStart)
 {
-    const QStringList windows =
-        Xdotool({"search", "--onlyvisible", "--name", "^Form1$"}, desktop.Display()).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(windows.size(), 1);
-    qputenv("DISPLAY", desktop.Display().toLocal8Bit());
-    const QImage window = XWindow::Grab(windows.first().toULong());
-    ASSERT_FALSE(window.isNull());
-    const QPoint frame = clientArea.topLeft();
-    EXPECT_TRUE(MatchesGolden(window.copy(QRect(frame, clientArea.size())), QStringLiteral("form1-start-wine-96dpi")));
+    const QImage picture = Grab();
+    ASSERT_FALSE(picture.isNull());
+    // The window starts at the screen's corner, framed by Wine.
+    EXPECT_TRUE(MatchesGolden(picture.copy(QRect(clientArea.topLeft(), clientArea.size())),
+                              QStringLiteral("form1-start-wine-96dpi")));
 }
 
 class WindowsProgramAt144Dpi : public WindowsProgram
@@ -307,28 +274,29 @@ protected:
     void SetUp() override { Start(144); }
 };
 
-// The design is laid out by the ratio of the text heights that Wine measures
-// for Tahoma at the two settings.
+// Wine's Tahoma at -11 has lines 13 pixels high; at 144 dpi the font is
+// -16.5, rounded away from zero to -17, with lines 21 pixels high (both
+// measured in Wine with the Tahoma of Debian's fonts-wine). Places and sizes
+// then grow by 21/13, rounded half away from zero.
 TEST_F(WindowsProgramAt144Dpi, ScalesTheDesignByTheMeasuredTextHeights)
 {
-    const QStringList at96 = desktop.Probe({"measure", "-11"});
-    const QStringList at144 = desktop.Probe({"measure", "-17"});
-    ASSERT_EQ(at96.size(), 1);
-    ASSERT_EQ(at144.size(), 1);
-    const int designHeight = at96.first().section(u' ', 0, 0).toInt();
-    const int screenHeight = at144.first().section(u' ', 0, 0).toInt();
-    ASSERT_GT(screenHeight, designHeight);
-    const auto scaled = [&](int value) { return (value * screenHeight + designHeight / 2) / designHeight; };
-    EXPECT_EQ(clientArea.size(), QSize(scaled(Form1Design.ClientWidth), scaled(Form1Design.ClientHeight)));
-    for (const char* name : {"Edit1", "Button4", "Memo1", "CheckBox6"}) {
-        SCOPED_TRACE(name);
-        const QRect design = DesignPlace(name);
-        const QRect expected(scaled(design.left()), scaled(design.top()), scaled(design.width()),
-                             scaled(design.height()));
-        const auto controls = Controls();
-        const auto found = controls.find({expected.left(), expected.top()});
-        ASSERT_NE(found, controls.end());
-        EXPECT_EQ(found->second.place, expected);
+    ASSERT_EQ(desktop.Probe({"measure", "-11"}).value(0).section(u' ', 0, 0), QStringLiteral("13"));
+    ASSERT_EQ(desktop.Probe({"measure", "-17"}).value(0).section(u' ', 0, 0), QStringLiteral("21"));
+    EXPECT_EQ(clientArea.size(), QSize(1425, 1121));
+    const struct {
+        const char* name;
+        QRect place;
+    } scaled[] = {
+        {"Edit1", {305, 44, 212, 34}},
+        {"Button4", {359, 756, 195, 40}},
+        {"Memo1", {401, 155, 315, 249}},
+        {"CheckBox6", {257, 376, 157, 27}},
+    };
+    const auto controls = Controls();
+    for (const auto& [name, place] : scaled) {
+        const auto found = controls.find({place.left(), place.top()});
+        ASSERT_NE(found, controls.end()) << "nothing at the place of " << name;
+        EXPECT_EQ(found->second.place, place) << name;
     }
 }
 
