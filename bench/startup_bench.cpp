@@ -12,7 +12,13 @@
 // callgrind, which gives the same figure from run to run; and the minor page
 // faults up to the first paint, median over the runs.
 //
-//   startup_bench [--runs N] [--warmup N] PROGRAM REFERENCE EMPTY
+// With --wine RUNNER the three are Windows programs, each started by RUNNER
+// (scripts/wine-run.sh) under Wine, whose server and desktop are kept up
+// meanwhile; they are measured by the clock alone, as Wine runs much of
+// Windows inside the program's process and its instructions compare with
+// nothing.
+//
+//   startup_bench [--runs N] [--warmup N] [--wine RUNNER] PROGRAM REFERENCE EMPTY
 #include "tests/support/XWindow.h"
 
 #include <X11/Xlib.h>
@@ -146,11 +152,11 @@ Window StartAndWaitForFirstPaint(Display* display, int damageEventBase, const st
     return form;
 }
 
-std::optional<Sample> Measure(Display* display, int damageEventBase, const char* program)
+std::optional<Sample> Measure(Display* display, int damageEventBase, const std::vector<std::string>& command)
 {
     const Clock::time_point start = Clock::now();
     pid_t pid = -1;
-    const Window form = StartAndWaitForFirstPaint(display, damageEventBase, {program}, pid, 20);
+    const Window form = StartAndWaitForFirstPaint(display, damageEventBase, command, pid, 20);
     const Clock::time_point firstPaint = Clock::now();
     const double faults = form ? MinorFaults(pid) : 0;
     if (pid < 0)
@@ -267,19 +273,25 @@ int main(int argc, char* argv[])
 {
     int runs = 15;
     int warmup = 2;
+    const char* runner = nullptr;
     std::vector<const char*> programs;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             runs = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--warmup") == 0 && i + 1 < argc)
             warmup = std::max(0, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--wine") == 0 && i + 1 < argc)
+            runner = argv[++i];
         else
             programs.push_back(argv[i]);
     }
     if (programs.size() != 3) {
-        std::fprintf(stderr, "usage: %s [--runs N] [--warmup N] PROGRAM REFERENCE EMPTY\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--runs N] [--warmup N] [--wine RUNNER] PROGRAM REFERENCE EMPTY\n", argv[0]);
         return 2;
     }
+    const auto command = [&](const char* program) {
+        return runner ? std::vector<std::string>{runner, program} : std::vector<std::string>{program};
+    };
     Display* display = XOpenDisplay(nullptr);
     int damageEventBase = 0;
     int damageErrorBase = 0;
@@ -295,9 +307,9 @@ int main(int argc, char* argv[])
     for (int run = -warmup; run < runs; ++run) {
         // Alternate which goes first, so neither always meets a warmer cache.
         const bool oursFirst = run % 2 == 0;
-        std::optional<Sample> a = Measure(display, damageEventBase, programs[oursFirst ? 0 : 1]);
-        std::optional<Sample> b = Measure(display, damageEventBase, programs[oursFirst ? 1 : 0]);
-        std::optional<Sample> c = Measure(display, damageEventBase, programs[2]);
+        std::optional<Sample> a = Measure(display, damageEventBase, command(programs[oursFirst ? 0 : 1]));
+        std::optional<Sample> b = Measure(display, damageEventBase, command(programs[oursFirst ? 1 : 0]));
+        std::optional<Sample> c = Measure(display, damageEventBase, command(programs[2]));
         if (!a || !b || !c) {
             std::fprintf(stderr, "%s: run %d: a program did not paint its window in time\n", argv[0], run);
             return 1;
@@ -315,12 +327,23 @@ int main(int argc, char* argv[])
             values.push_back(sample.*field);
         return values;
     };
-    std::printf("start-up, %d runs after %d warm-up, alternating; ratio = ours/reference per pair\n", runs, warmup);
+    std::printf("start-up%s, %d runs after %d warm-up, alternating; ratio = ours/reference per pair\n",
+                runner ? " under Wine" : "", runs, warmup);
     std::printf("%-18s %29s   %29s   %20s   %s\n", "", "ours: median min max", "reference: median min max",
                 "ratio: median min max", "target");
-    Report("first paint (ms)", column(ours, &Sample::firstPaintMs), column(reference, &Sample::firstPaintMs), 1.10);
-    Report("CPU time (ms)", column(ours, &Sample::cpuMs), column(reference, &Sample::cpuMs), 1.10);
+    // Under Wine both are Win32 programs beside the same Wine: the goal is tighter.
+    const double timeTarget = runner ? 1.05 : 1.10;
+    Report("first paint (ms)", column(ours, &Sample::firstPaintMs), column(reference, &Sample::firstPaintMs),
+           timeTarget);
+    Report("CPU time (ms)", column(ours, &Sample::cpuMs), column(reference, &Sample::cpuMs), timeTarget);
     Report("peak memory (MiB)", column(ours, &Sample::peakRssMiB), column(reference, &Sample::peakRssMiB), 1.05);
+    std::printf("empty window: first paint %.2f ms, CPU time %.2f ms, peak memory %.2f MiB (medians)\n",
+                Median(column(empty, &Sample::firstPaintMs)), Median(column(empty, &Sample::cpuMs)),
+                Median(column(empty, &Sample::peakRssMiB)));
+    if (runner) {
+        XCloseDisplay(display);
+        return 0;
+    }
 
     std::printf("\nto the first paint, counted: instructions by callgrind (one run each, repeatable to about 0.1 %%),\n"
                 "minor page faults (median of the runs above)\n");

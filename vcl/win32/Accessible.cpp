@@ -12,6 +12,46 @@
 
 namespace {
 
+// Active Accessibility's library, and COM for its objects, come when a screen
+// reader first asks, not when the program starts: loading them at start-up
+// cost a fifth more CPU time to the first paint under Wine.
+struct Library {
+    decltype(&CreateStdAccessibleObject) CreateStandard = nullptr;
+    decltype(&LresultFromObject) Result = nullptr;
+    decltype(&SysAllocStringLen) AllocateString = nullptr;
+    decltype(&CoUninitialize) EndCom = nullptr;
+    bool ComInitialized = false;
+
+    bool Loaded() const { return CreateStandard && Result && AllocateString; }
+};
+
+Library Loaded;
+
+const Library& LoadLibraryOnce()
+{
+    static const bool tried = [] {
+        if (const HMODULE ole32 = LoadLibraryW(L"ole32.dll")) {
+            const auto beginCom = reinterpret_cast<decltype(&CoInitializeEx)>(
+                reinterpret_cast<void*>(GetProcAddress(ole32, "CoInitializeEx")));
+            Loaded.EndCom = reinterpret_cast<decltype(&CoUninitialize)>(
+                reinterpret_cast<void*>(GetProcAddress(ole32, "CoUninitialize")));
+            Loaded.ComInitialized = beginCom && Loaded.EndCom && SUCCEEDED(beginCom(nullptr, COINIT_APARTMENTTHREADED));
+        }
+        if (const HMODULE oleacc = LoadLibraryW(L"oleacc.dll")) {
+            Loaded.CreateStandard = reinterpret_cast<decltype(&CreateStdAccessibleObject)>(
+                reinterpret_cast<void*>(GetProcAddress(oleacc, "CreateStdAccessibleObject")));
+            Loaded.Result = reinterpret_cast<decltype(&LresultFromObject)>(
+                reinterpret_cast<void*>(GetProcAddress(oleacc, "LresultFromObject")));
+        }
+        if (const HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll"))
+            Loaded.AllocateString = reinterpret_cast<decltype(&SysAllocStringLen)>(
+                reinterpret_cast<void*>(GetProcAddress(oleaut32, "SysAllocStringLen")));
+        return true;
+    }();
+    (void)tried;
+    return Loaded;
+}
+
 // Hands every call to the system's object but the two it answers itself.
 // Interfaces are named by __uuidof: MinGW's import library gives
 // IID_IAccessible as a thunk into oleacc.dll, not as the identifier.
@@ -155,7 +195,7 @@ private:
     {
         if (!answer)
             return E_POINTER;
-        *answer = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        *answer = Loaded.AllocateString(text.data(), static_cast<UINT>(text.size()));
         return *answer ? S_OK : E_OUTOFMEMORY;
     }
 
@@ -171,16 +211,23 @@ private:
 // asks again when it hears of a change.
 LRESULT AccessibleObjectOf(const TNativeControl& control, WPARAM wParam)
 {
+    const Library& library = LoadLibraryOnce();
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control.Handle, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&standard))))
+    if (!library.Loaded() || FAILED(library.CreateStandard(control.Handle, OBJID_CLIENT, __uuidof(IAccessible),
+                                                           reinterpret_cast<void**>(&standard))))
         return 0;
     auto* named = new (std::nothrow) NamedAccessible(standard, control.AccessibleName, control.AccessibleDescription);
     if (!named) {
         standard->Release();
         return 0;
     }
-    const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(named));
+    const LRESULT result = library.Result(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(named));
     named->Release();
     return result < 0 ? 0 : result;
+}
+
+void EndAccessibility()
+{
+    if (std::exchange(Loaded.ComInitialized, false))
+        Loaded.EndCom();
 }

@@ -2,12 +2,9 @@
 // The application on Windows: the message loop, and texts at the boundary.
 #include "Win32Native.h"
 
-#include <objbase.h>
-
 void TNativeDelete::operator()(TNativeApplication* application) const noexcept
 {
-    if (application->ComInitialized)
-        CoUninitialize();
+    EndAccessibility();
     delete application;
 }
 
@@ -27,9 +24,7 @@ namespace Native {
 
 TNativeHandle<TNativeApplication> OpenApplication(int& /*argc*/, char** /*argv*/)
 {
-    TNativeHandle<TNativeApplication> application(new TNativeApplication);
-    application->ComInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    return application;
+    return TNativeHandle<TNativeApplication>(new TNativeApplication);
 }
 
 void RunEventLoop(TNativeApplication& /*application*/, TNativeForm& mainForm)

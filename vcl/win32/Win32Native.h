@@ -51,7 +51,6 @@ struct TNativeForm {
 };
 
 struct TNativeApplication {
-    bool ComInitialized = false; // accessibility's objects are COM objects
 };
 
 inline HWND HandleOf(const TControl& control)
@@ -93,3 +92,5 @@ LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 // An object of Active Accessibility for the control's client area, answering
 // WM_GETOBJECT: the system's own, with the control's name and description.
 LRESULT AccessibleObjectOf(const TNativeControl& control, WPARAM wParam);
+// What the first of those objects took, given back as the application ends.
+void EndAccessibility();

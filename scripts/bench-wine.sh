@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Start-up of the Windows program under Wine against the same window written
+# with the Windows API and an empty one, in a Wine prefix of the bench's own
+# whose server and desktop stay up while it runs, on an X server of its own.
+#   bench-wine.sh RUNS STARTUP_BENCH WINDOWS_TREE
+set -euo pipefail
+runs=$1 bench=$2 tree=$(cd "$3" && pwd)
+scripts=$(cd "$(dirname "$0")" && pwd)
+prefix=$tree/wine-prefix-bench
+"$scripts/wine-prefix.sh" make "$prefix"
+trap '"$scripts/wine-prefix.sh" down "$prefix"' EXIT
+"$scripts/wine-prefix.sh" up "$prefix" "$tree/tests/windows/win_probe.exe" >/dev/null
+DISPLAY=$(cat "$prefix.display") WINEPREFIX=$prefix "$bench" --runs "$runs" --wine "$scripts/wine-run.sh" \
+    "$tree/app/windows/recognizer.exe" "$tree/bench/win32/reference_window.exe" "$tree/bench/win32/empty_window.exe"
