@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+// The web page's side of the layer's components: each form is an element of
+// the page holding its controls, absolutely placed, and the layer's UTF-8
+// texts become the page's strings only here.
+#pragma once
+
+#include "vcl/Native.h"
+#include "vcl/TControl.h"
+#include "vcl/TForm.h"
+
+#include <emscripten/val.h>
+
+#include <functional>
+#include <vector>
+
+using emscripten::val;
+
+struct TNativeControl {
+    val Element = val::undefined();  // placed on the form
+    val Focusable = val::undefined(); // the element that takes the focus and holds the state
+    val Caption = val::undefined();   // where its text shows
+    TNativeForm* Form = nullptr;
+    TControlKind Kind;
+    int Number = 0; // on its form, in creation order
+    String Font;    // its own CSS font; empty for its form's
+    std::function<void()> Click;
+    std::function<void()> TextChange;
+};
+
+struct TNativeForm {
+    val Element = val::undefined();
+    String FontName = "Tahoma";
+    int FontHeight = -11;
+    int ControlCount = 0;
+    bool Shown = false;
+};
+
+struct TNativeApplication {};
+
+inline const val& ElementOf(const TControl& control)
+{
+    return control.Native().Element;
+}
+
+inline const val& FocusableOf(const TControl& control)
+{
+    return control.Native().Focusable;
+}
+
+inline const val& ElementOf(const TForm& form)
+{
+    return form.Native().Element;
+}
+
+val Document();
+
+// The CSS font of a design's face at a height in pixels, bold or not.
+String CssFont(const String& face, int height, bool bold);
+
+// Every call from the page into the program comes through here: nothing
+// thrown escapes into the page's script.
+void FromThePage(const std::function<void()>& work) noexcept;
+
+// A listener for the page to call, which runs `work` through FromThePage.
+val Listener(std::function<void(val event)> work);
