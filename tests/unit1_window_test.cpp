@@ -113,6 +113,16 @@ TEST_F(MainWindowLayout, AClickOnTheMemosLeftEndInCheckBox1sRowReachesTheMemo)
     EXPECT_EQ(Driver::Shown(*form->Memo1), "\n\n\n\n\n\n");
 }
 
+// A screen reader says one space for several, and a page computes the names
+// so: they are compared with runs of spaces made one.
+Driver::Heard AsSpoken(Driver::Heard heard)
+{
+    for (String* text : {&heard.name, &heard.description})
+        for (std::size_t at; (at = text->find("  ")) != String::npos;)
+            text->erase(at, 1);
+    return heard;
+}
+
 // Each text box is named by the label that stands for it, and each feature's
 // check box is described by the feature's name beside it, as both change.
 TEST_F(MainWindowLayout, ScreenReadersHearWhatEachBoxIsFor)
@@ -121,7 +131,7 @@ TEST_F(MainWindowLayout, ScreenReadersHearWhatEachBoxIsFor)
         TControl* control;
         Driver::Heard heard;
     } heard[] = {
-        {form->Edit1, {"Введите  количество признаков", ""}},
+        {form->Edit1, {"Введите количество признаков", ""}},
         {form->Edit9, {"Введите количество объектов", ""}},
         {form->Edit2, {"Введите признаки объектов", ""}},
         {form->Edit7, {"Введите признаки объектов", ""}},
@@ -139,7 +149,7 @@ TEST_F(MainWindowLayout, ScreenReadersHearWhatEachBoxIsFor)
         {form->Button1, {"Подтвердить", ""}},
     };
     for (const auto& [control, expected] : heard)
-        EXPECT_EQ(Driver::HeardOf(*control), expected) << control->Name();
+        EXPECT_EQ(AsSpoken(Driver::HeardOf(*control)), expected) << control->Name();
 
     Type(form->Edit2, "Перья");
     EXPECT_EQ(Driver::HeardOf(*form->CheckBox1), (Driver::Heard{"CheckBox1", "Перья"}));
