@@ -42,9 +42,11 @@ void Dispatch(int listener, val event)
     FromThePage([&] { Listeners().at(static_cast<std::size_t>(listener))(event); });
 }
 
+// clang-format off
 EM_JS(emscripten::EM_VAL, MakeListener, (int listener), {
     return Emval.toHandle((event) => Module.recognizerListener(listener, event));
 });
+// clang-format on
 
 } // namespace
 

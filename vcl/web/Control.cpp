@@ -33,8 +33,7 @@ void CutAtLineBreak(val element)
                                return;
                            const String text = data.call<std::string>("getData", val("text/plain"));
                            event.call<void>("preventDefault");
-                           Document().call<bool>("execCommand", val("insertText"), val(false),
-                                                 val(FirstLineOf(text)));
+                           Document().call<bool>("execCommand", val("insertText"), val(false), val(FirstLineOf(text)));
                        }));
     element.call<void>("addEventListener", val("drop"), Listener([](val event) {
                            const val data = event["dataTransfer"];
@@ -45,8 +44,7 @@ void CutAtLineBreak(val element)
                                return;
                            event.call<void>("preventDefault");
                            event["target"].call<void>("focus");
-                           Document().call<bool>("execCommand", val("insertText"), val(false),
-                                                 val(FirstLineOf(text)));
+                           Document().call<bool>("execCommand", val("insertText"), val(false), val(FirstLineOf(text)));
                        }));
 }
 

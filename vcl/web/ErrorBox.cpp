@@ -41,8 +41,9 @@ ErrorBox& Box()
     box.Dialog.call<void>("setAttribute", val("aria-labelledby"), val("vcl-error-caption"));
     box.Dialog.call<void>("setAttribute", val("aria-describedby"), val("vcl-error-text"));
     box.Dialog.set("innerHTML", val(Markup));
-    box.Dialog.call<val>("querySelector", val("button"))
-        .call<void>("addEventListener", val("click"), Listener([](val) { Box().Dialog.call<void>("close"); }));
+    box.Dialog.call<val>("querySelector", val("button")).call<void>("addEventListener", val("click"), Listener([](val) {
+                                                                        Box().Dialog.call<void>("close");
+                                                                    }));
     // Escape closes it too; whatever closed it, the next error comes up.
     box.Dialog.call<void>("addEventListener", val("close"), Listener([](val) {
                               ErrorBox& box = Box();

@@ -63,7 +63,7 @@ void FinishForm(TNativeForm& /*form*/, const std::vector<TNativeControl*>& tabOr
 String FormCaption(const TNativeForm& form)
 {
     return form.Element["dataset"]["caption"].isString() ? form.Element["dataset"]["caption"].as<std::string>()
-                                                          : String();
+                                                         : String();
 }
 
 void SetFormCaption(TNativeForm& form, const String& caption)

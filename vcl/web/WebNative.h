@@ -16,7 +16,7 @@
 using emscripten::val;
 
 struct TNativeControl {
-    val Element = val::undefined();  // placed on the form
+    val Element = val::undefined();   // placed on the form
     val Focusable = val::undefined(); // the element that takes the focus and holds the state
     val Caption = val::undefined();   // where its text shows
     TNativeForm* Form = nullptr;
@@ -35,7 +35,8 @@ struct TNativeForm {
     bool Shown = false;
 };
 
-struct TNativeApplication {};
+struct TNativeApplication {
+};
 
 inline const val& ElementOf(const TControl& control)
 {
