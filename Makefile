@@ -11,13 +11,17 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps-run deps-test build build-program build-sanitize build-fuzz build-windows run test test-plain \
-	test-sanitize test-fuzz test-windows format-check fuzz-long bench screenshot golden install package package-check clean
+.PHONY: all deps-run deps-web deps-test build build-program build-sanitize build-fuzz build-windows build-web run \
+	run-web test test-plain test-sanitize test-fuzz test-windows test-web format-check fuzz-long bench screenshot \
+	golden install package package-check clean
 
 all: build
 
 deps-run:
 	@scripts/bootstrap.sh run
+
+deps-web:
+	@scripts/bootstrap.sh web
 
 deps-test:
 	@scripts/bootstrap.sh test
@@ -45,11 +49,22 @@ build-windows: deps-test
 	@cmake --preset windows >/dev/null
 	cmake --build --preset windows -j $(JOBS)
 
+# The program and its tests as web pages, built with Emscripten.
+build-web: deps-test
+	@cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS)
+
 run: build-program
 	@build-program/app/recognizer
 
+# The page alone, served on 127.0.0.1 until Ctrl+C.
+run-web: deps-web
+	@cmake --preset web -DBUILD_TESTING=OFF >/dev/null
+	cmake --build --preset web -j $(JOBS) --target web_site
+	@scripts/serve-web.py build-web/app/web/site
+
 # The Windows tree first: the Linux tree's end-to-end tests run its program under Wine.
-test: format-check test-windows test-plain test-fuzz test-sanitize package-check
+test: format-check test-windows test-web test-plain test-fuzz test-sanitize package-check
 
 format-check: deps-test
 	@scripts/format-check.sh
@@ -60,6 +75,10 @@ test-plain: build
 # Under Wine, in the tree's own prefix, on an X server of the tests' own.
 test-windows: build-windows
 	ctest --preset windows -j $(JOBS)
+
+# In Node and in headless Chromium.
+test-web: build-web
+	ctest --preset web -j $(JOBS)
 
 test-fuzz: build-fuzz
 	ctest --preset fuzz
@@ -93,8 +112,9 @@ screenshot: build
 # Redraws the reference pictures of the window tests into tests/golden, the
 # Windows program's under Wine included; look at every changed picture
 # before committing it.
-golden: build-windows build
+golden: build-windows build-web build
 	UPDATE_GOLDEN=1 ctest --preset default -R '(Picture|^EndToEndWindows$$)'
+	UPDATE_GOLDEN=1 ctest --preset web -R '^PageEndToEnd$$'
 	@git status --short tests/golden
 
 install: build-program
@@ -111,4 +131,5 @@ package-check: deps-test
 	@scripts/package-check.sh
 
 clean:
-	rm -rf build build-program build-sanitize build-fuzz build-windows build-package build-package-windows
+	rm -rf build build-program build-sanitize build-fuzz build-windows build-web build-package build-package-windows \
+		build-package-web

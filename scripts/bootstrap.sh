@@ -2,13 +2,17 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that a job needs, and only those that are missing.
 #   bootstrap.sh run    building and running the program
-#   bootstrap.sh test   that, and testing, benchmarking and packaging it
+#   bootstrap.sh web    building the program as a web page and serving it
+#   bootstrap.sh test   all of that, and testing, benchmarking and packaging it
 set -euo pipefail
 
 run_packages=(
     cmake make g++
     qt6-base-dev libxcb1-dev pkg-config
     fonts-wine qt6-translations-l10n
+)
+web_packages=(
+    cmake make emscripten woff2 fonts-wine python3
 )
 test_packages=(
     clang libclang-rt-14-dev clang-format
@@ -20,13 +24,15 @@ test_packages=(
     dpkg-dev file lintian
     valgrind dbus-daemon
     g++-mingw-w64-x86-64-posix wine wine64 python3 nsis
+    chromium chromium-driver python3-selenium
 )
 
 case ${1:-test} in
 run) packages=("${run_packages[@]}") ;;
-test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+web) packages=("${web_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|web|test" >&2
     exit 2
     ;;
 esac

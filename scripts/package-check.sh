@@ -8,10 +8,10 @@ cd "$(dirname "$0")/.."
 first=$(mktemp -d)
 trap 'rm -rf "$first"' EXIT
 
-rm -rf build-package build-package-windows
+rm -rf build-package build-package-windows build-package-web
 scripts/package.sh >/dev/null
 cp build-package/*.deb build-package/*.exe build-package/*.zip "$first"/
-rm -rf build-package build-package-windows
+rm -rf build-package build-package-windows build-package-web
 scripts/package.sh >/dev/null
 for package in "$first"/*; do
     if ! cmp -s "$package" "build-package/$(basename "$package")"; then

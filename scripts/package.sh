@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the Debian packages in build-package/ with the distribution's
-# hardening flags, then the Windows installer and archive beside them. The
-# last commit's time stamps everything in them, so that the same commit
-# always gives the same bytes.
+# hardening flags, then the Windows installer and archive and the web page's
+# archive beside them. The last commit's time stamps everything in them, so
+# that the same commit always gives the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 umask 022
@@ -15,3 +15,4 @@ cmake --build --preset package -j "$(nproc)"
 (cd build-package && cpack -G DEB >/dev/null)
 ls build-package/*.deb
 scripts/package-windows.sh
+scripts/package-web.sh

@@ -128,28 +128,18 @@ Driver::Heard AsSpoken(Driver::Heard heard)
 TEST_F(MainWindowLayout, ScreenReadersHearWhatEachBoxIsFor)
 {
     const struct {
-        TControl* control;
+        const char* control;
         Driver::Heard heard;
     } heard[] = {
-        {form->Edit1, {"Введите количество признаков", ""}},
-        {form->Edit9, {"Введите количество объектов", ""}},
-        {form->Edit2, {"Введите признаки объектов", ""}},
-        {form->Edit7, {"Введите признаки объектов", ""}},
-        {form->Memo1, {"Введите признаки объектов", ""}},
-        {form->Edit10, {"Введите объекты", ""}},
-        {form->Edit12, {"Введите объекты", ""}},
-        {form->Edit8, {"Введи название объекта, отметь его признаки", ""}},
-        {form->Edit13, {"", ""}},
-        {form->Edit14, {"", ""}},
-        {form->Edit19, {"Вектор экспертизы", ""}},
-        {form->Edit20, {"Максимум вектора равен:", ""}},
-        {form->Edit21, {"Объект распознан как", ""}},
-        {form->CheckBox1, {"CheckBox1", "Крылья"}},
-        {form->CheckBox6, {"CheckBox6", "Окна"}},
-        {form->Button1, {"Подтвердить", ""}},
+#define HEARD(control, name, description) {control, {name, description}},
+#include "tests/support/ScreenReaderNames.inc"
+#undef HEARD
     };
-    for (const auto& [control, expected] : heard)
-        EXPECT_EQ(AsSpoken(Driver::HeardOf(*control)), expected) << control->Name();
+    for (const auto& [name, expected] : heard) {
+        const auto* control = dynamic_cast<const TControl*>(form->FindComponent(name));
+        ASSERT_TRUE(control) << name;
+        EXPECT_EQ(AsSpoken(Driver::HeardOf(*control)), AsSpoken(expected)) << name;
+    }
 
     Type(form->Edit2, "Перья");
     EXPECT_EQ(Driver::HeardOf(*form->CheckBox1), (Driver::Heard{"CheckBox1", "Перья"}));

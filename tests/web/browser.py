@@ -48,7 +48,7 @@ def chromium(width=1280, height=1024, scale=1.0, arguments=()):
     for argument in ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage',
                      '--window-size=%d,%d' % (width, height), '--force-device-scale-factor=%g' % scale,
                      '--no-first-run', '--disable-background-networking', '--disable-component-update',
-                     '--disable-sync', '--disable-quic', '--hide-scrollbars', *arguments]:
+                     '--disable-sync', '--disable-quic', *arguments]:
         options.add_argument(argument)
     driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
     try:

@@ -53,6 +53,15 @@ ErrorBox& Box()
                               box.Waiting.pop_front();
                               Open(box, title, text);
                           }));
+    // A press anywhere but on its button, out on the form it keeps from input
+    // (which the page hands to the box) or on the box itself, leaves the focus
+    // on the button, as a modal box on the desktop does.
+    Document().call<void>("addEventListener", val("mousedown"), Listener([](val event) {
+                              const val dialog = Box().Dialog;
+                              if (dialog["open"].as<bool>() && event["target"]["tagName"].as<std::string>() != "BUTTON")
+                                  event.call<void>("preventDefault");
+                          }),
+                          val(true));
     Document()["body"].call<void>("appendChild", box.Dialog);
     return box;
 }

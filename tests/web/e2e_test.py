@@ -1,0 +1,351 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The program's page end to end: the built site served on 127.0.0.1, in
+headless Chromium driven through WebDriver, with real clicks and keys.
+
+    e2e_test.py SITE GOLDEN_DIR ARTIFACT_DIR [unittest arguments]
+
+UPDATE_GOLDEN=1 writes the pictures it takes into GOLDEN_DIR instead of
+comparing them: look at every one that changed before committing it."""
+
+import base64
+import os
+import re
+import sys
+import time
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+import browser
+
+SITE, GOLDEN, ARTIFACTS = sys.argv[1:4]
+TIMEOUT = 15  # seconds
+
+# The window's design: each control's kind, place, size and start text.
+DESIGN = [
+    ('Label1', 'label', 132, 8, 188, 13, 'Введите  количество признаков'),
+    ('Label2', 'label', 366, 8, 182, 13, 'Введите количество объектов'),
+    ('Label3', 'label', 32, 77, 145, 13, 'Введите признаки объектов'),
+    ('Label4', 'label', 590, 8, 91, 13, 'Введите объекты'),
+    ('Label5', 'label', 32, 274, 275, 13, 'Введи название объекта, отметь его признаки'),
+    ('Label6', 'label', 172, 296, 177, 18, 'Label6'),
+    ('Label7', 'label', 116, 386, 509, 16, 'Укажите наличие "0" или отсутствие "1" признака из перечисленных ниже '),
+    ('Label8', 'label', 40, 416, 3, 13, ''),
+    ('Label9', 'label', 132, 418, 3, 13, ''),
+    ('Label10', 'label', 222, 418, 3, 13, ''),
+    ('Label11', 'label', 296, 418, 3, 13, ''),
+    ('Label12', 'label', 366, 416, 3, 13, ''),
+    ('Label13', 'label', 440, 418, 3, 13, ''),
+    ('Label14', 'label', 360, 473, 152, 13, 'Максимум вектора равен:'),
+    ('Label15', 'label', 533, 416, 98, 13, 'Вектор экспертизы'),
+    ('Label16', 'label', 79, 515, 188, 19, 'Объект распознан как'),
+    ('Edit1', 'edit', 189, 27, 131, 21, '6'),
+    ('Edit2', 'edit', 32, 96, 121, 21, 'Крылья'),
+    ('Edit3', 'edit', 32, 121, 121, 21, 'Уши'),
+    ('Edit4', 'edit', 32, 150, 121, 21, 'Нос'),
+    ('Edit5', 'edit', 32, 177, 121, 21, 'Когти'),
+    ('Edit6', 'edit', 32, 204, 121, 21, 'Колеса'),
+    ('Edit7', 'edit', 32, 231, 121, 21, 'Окна'),
+    ('Button1', 'button', 257, 54, 185, 25, 'Подтвердить'),
+    ('Button2', 'button', 32, 320, 121, 25, 'Обучение'),
+    ('CheckBox1', 'checkbox', 159, 98, 97, 17, 'CheckBox1'),
+    ('CheckBox2', 'checkbox', 159, 129, 97, 17, 'CheckBox2'),
+    ('CheckBox3', 'checkbox', 160, 152, 97, 17, 'CheckBox3'),
+    ('CheckBox4', 'checkbox', 159, 181, 97, 17, 'CheckBox4'),
+    ('CheckBox5', 'checkbox', 160, 208, 97, 17, 'CheckBox5'),
+    ('CheckBox6', 'checkbox', 159, 233, 97, 17, 'CheckBox6'),
+    ('Button4', 'button', 222, 468, 121, 25, 'Экспертиза'),
+    ('Edit8', 'edit', 32, 293, 121, 21, 'Корова'),
+    ('Edit9', 'edit', 366, 27, 146, 21, '3'),
+    ('Edit10', 'edit', 576, 27, 121, 21, 'Коза'),
+    ('Edit11', 'edit', 576, 54, 121, 21, 'Йети'),
+    ('Edit12', 'edit', 576, 81, 121, 21, 'Самолет'),
+    ('Edit13', 'edit', 32, 435, 78, 21, ''),
+    ('Edit15', 'edit', 200, 437, 73, 21, ''),
+    ('Edit16', 'edit', 279, 435, 64, 21, ''),
+    ('Edit17', 'edit', 349, 435, 69, 21, ''),
+    ('Edit18', 'edit', 424, 437, 76, 21, ''),
+    ('Edit19', 'edit', 529, 435, 121, 21, 'Edit19'),
+    ('Edit20', 'edit', 529, 470, 121, 21, 'Edit20'),
+    ('Edit21', 'edit', 279, 517, 121, 21, 'Edit21'),
+    ('Memo1', 'memo', 248, 96, 195, 154, '\n\n\n\n\n\n'),
+    ('Edit14', 'edit', 116, 437, 78, 21, ''),
+]
+
+# Button4 is disabled at start; Edit14 was added last.
+TAB_ORDER = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Button1', 'Button2', 'CheckBox1',
+             'CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5', 'CheckBox6', 'Edit8', 'Edit9', 'Edit10', 'Edit11',
+             'Edit12', 'Edit13', 'Edit15', 'Edit16', 'Edit17', 'Edit18', 'Edit19', 'Edit20', 'Edit21', 'Memo1',
+             'Edit14']
+
+
+def screen_reader_names():
+    """The rows of the table that every half's window suite reads."""
+    table = os.path.join(os.path.dirname(__file__), '..', 'support', 'ScreenReaderNames.inc')
+    return re.findall(r'^HEARD\("([^"]*)", "([^"]*)", "([^"]*)"\)$', open(table, encoding='utf-8').read(), re.M)
+
+
+def spoken(text):
+    return re.sub(' +', ' ', text)
+
+
+class ThePage(unittest.TestCase):
+    scale = 1.0
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = browser.served(SITE)
+        cls.address = cls.site.__enter__()
+        cls.browser = browser.chromium(1280, 1024, cls.scale)
+        cls.page = cls.browser.__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.__exit__(None, None, None)
+        cls.site.__exit__(None, None, None)
+
+    def setUp(self):
+        self.page.get(self.address + 'index.html')
+        self.wait_for('document.activeElement && document.activeElement.dataset.name === "Edit1"',
+                      'the form never came up with Edit1 focused')
+        self.assertEqual(self.page.execute_script('const r = document.querySelector(".vcl-form")'
+                                                  '.getBoundingClientRect(); return [r.left, r.top]'), [0, 0])
+
+    def wait_for(self, condition, failure):
+        deadline = time.monotonic() + TIMEOUT
+        while not self.page.execute_script('return !!(%s)' % condition):
+            if time.monotonic() > deadline:
+                self.fail(failure)
+            time.sleep(0.05)
+
+    def control(self, name):
+        return self.page.find_element(By.CSS_SELECTOR, '.vcl-form > [data-name="%s"]' % name)
+
+    def focusable(self, name):
+        control = self.control(name)
+        return control if control.tag_name != 'label' else control.find_element(By.TAG_NAME, 'input')
+
+    def shown(self, name):
+        return self.page.execute_script(
+            'const c = arguments[0]; return c.tagName === "INPUT" || c.tagName === "TEXTAREA" ? c.value : '
+            'c.textContent', self.control(name))
+
+    def has_focus(self, element):
+        return self.page.execute_script('return document.activeElement === arguments[0]', element)
+
+    def focused(self):
+        return self.page.execute_script(
+            'const f = document.activeElement && document.activeElement.closest("[data-name]");'
+            'return f ? f.dataset.name : ""')
+
+    def click(self, name):
+        ActionChains(self.page).click(self.control(name)).perform()
+
+    def type_into(self, name, text):
+        self.click(name)
+        ActionChains(self.page).key_down(Keys.CONTROL).send_keys('a').key_up(Keys.CONTROL).perform()
+        ActionChains(self.page).send_keys(Keys.BACKSPACE if not text else text).perform()
+
+    def keys(self, *keys):
+        ActionChains(self.page).send_keys(*keys).perform()
+
+    def click_at(self, x, y):
+        """A click at a place of the form's client area, on whatever shows there: the
+        form starts at the page's corner."""
+        actions = ActionBuilder(self.page)
+        actions.pointer_action.move_to_location(x, y).click()
+        actions.perform()
+
+
+class TheWindow(ThePage):
+    def test_shows_every_control_at_its_designed_place_with_its_start_text(self):
+        self.assertEqual(self.page.title, 'Form1')
+        form = self.page.find_element(By.CSS_SELECTOR, '.vcl-form')
+        self.assertEqual((form.size['width'], form.size['height']), (882, 694))
+        self.assertEqual(self.page.execute_script('return getComputedStyle(arguments[0]).backgroundColor', form),
+                         self.page.execute_script(
+                             'const p = document.createElement("div"); p.style.background = "ButtonFace";'
+                             'document.body.append(p); const c = getComputedStyle(p).backgroundColor; p.remove();'
+                             'return c'))
+        placed = self.page.execute_script(
+            'const f = document.querySelector(".vcl-form").getBoundingClientRect();'
+            'return [...document.querySelectorAll(".vcl-form > [data-name]")].map(e => {'
+            ' const r = e.getBoundingClientRect();'
+            ' return [e.dataset.name, r.left - f.left, r.top - f.top, r.width, r.height]; })')
+        self.assertEqual([row[0] for row in placed], [row[0] for row in DESIGN], 'the controls in creation order')
+        for (name, left, top, width, height), (_, kind, *designed, text) in zip(placed, DESIGN):
+            with self.subTest(name):
+                self.assertEqual((left, top), tuple(designed[:2]))
+                self.assertEqual(height, designed[3])
+                if kind != 'label' or name == 'Label6':
+                    self.assertEqual(width, designed[2])
+                self.assertEqual(self.shown(name), text)
+                self.assertEqual(self.focusable(name).is_enabled(), name != 'Button4')
+
+    def test_tab_walks_the_tab_column_with_edit14_last(self):
+        visited = [self.focused()]
+        for _ in TAB_ORDER[1:]:
+            self.keys(Keys.TAB)
+            visited.append(self.focused())
+        self.assertEqual(visited, TAB_ORDER)
+        back = [self.focused()]
+        for _ in TAB_ORDER[1:]:
+            ActionChains(self.page).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+            back.append(self.focused())
+        self.assertEqual(back, TAB_ORDER[::-1])
+
+    def test_a_click_on_the_memos_left_end_in_checkbox1s_row_reaches_the_memo(self):
+        self.click_at(251, 106)
+        self.assertEqual(self.focused(), 'Memo1')
+        self.assertFalse(self.focusable('CheckBox1').is_selected())
+
+    def test_screen_readers_hear_the_names_and_descriptions(self):
+        self.page.execute_cdp_cmd('Accessibility.enable', {})
+        tree = self.page.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+        heard = {}
+        for node in tree:
+            if 'backendDOMNodeId' in node:
+                heard[node['backendDOMNodeId']] = (node.get('name', {}).get('value', ''),
+                                                   node.get('description', {}).get('value', ''))
+        for name, expected_name, expected_description in screen_reader_names():
+            with self.subTest(name):
+                reference = self.page.execute_cdp_cmd('Runtime.evaluate', {'expression': (
+                    'document.querySelector(".vcl-form > [data-name=\\"%s\\"]").closest("label")'
+                    ' ?.querySelector("input") ?? document.querySelector(".vcl-form > [data-name=\\"%s\\"]")'
+                    % (name, name))})['result']
+                node = self.page.execute_cdp_cmd('DOM.describeNode', {'objectId': reference['objectId']})['node']
+                self.assertEqual(tuple(map(spoken, heard.get(node['backendNodeId'], ('<none>', '<none>')))),
+                                 (spoken(expected_name), spoken(expected_description)))
+
+
+class TheProgram(ThePage):
+    def test_training_and_expertise_by_mouse_and_keyboard_name_the_object(self):
+        self.click('CheckBox1')
+        self.click('CheckBox3')
+        self.assertTrue(self.focusable('CheckBox1').is_selected())
+        self.assertEqual(self.shown('Memo1'), 'Крылья\n\nНос\n\n\n\n')
+        self.assertEqual(self.shown('Label6'), '1 0 1 0 0 0 ')
+        self.click('Button2')
+        self.assertTrue(self.focusable('Button4').is_enabled())
+        self.assertEqual(self.shown('Label8'), 'Крылья')
+        self.assertEqual(self.shown('Label13'), 'Окна')
+        self.type_into('Edit13', '1 0 1 0 0 0 ')
+        self.click('Button4')
+        self.assertEqual(self.shown('Edit19'), '2  -2  -2')
+        self.assertEqual(self.shown('Edit20'), '2')
+        self.assertEqual(self.shown('Edit21'), 'Корова')
+        # Space on the focused check box unticks it and empties its memo line.
+        self.focusable('CheckBox3').send_keys(Keys.SPACE)
+        self.assertEqual(self.shown('Memo1'), 'Крылья\n\n\n\n\n\n')
+        # Enter on a focused button presses it.
+        self.focusable('Button1').send_keys(Keys.ENTER)
+        self.assertEqual(self.shown('Label6'), '000000')
+
+    def test_a_count_that_is_no_integer_is_shown_in_the_error_box_and_the_form_goes_on(self):
+        for close in (Keys.ENTER, Keys.ESCAPE):
+            with self.subTest(close=close):
+                self.type_into('Edit1', 'abc')
+                self.click('Button1')
+                self.wait_for('document.querySelector("dialog[open]")', 'no error box')
+                box = self.page.find_element(By.CSS_SELECTOR, 'dialog[open]')
+                self.assertEqual(box.get_attribute('role'), 'alertdialog')
+                self.assertEqual(box.find_element(By.CSS_SELECTOR, '.vcl-caption').text, 'recognizer')
+                self.assertEqual(box.find_element(By.CSS_SELECTOR, '.vcl-body > div').text,
+                                 "''abc'' is not a valid integer value.")
+                self.assertEqual(len(box.find_elements(By.CSS_SELECTOR, '[data-icon="error"]')), 1)
+                buttons = box.find_elements(By.TAG_NAME, 'button')
+                self.assertEqual([button.text for button in buttons], ['OK'])
+                self.assertTrue(self.has_focus(buttons[0]))
+                # The form takes no input while the box is open: training would enable Button4.
+                self.click_at(92, 332)
+                self.assertFalse(self.focusable('Button4').is_enabled())
+                self.assertTrue(self.has_focus(buttons[0]))
+                self.keys(close)
+                self.wait_for('!document.querySelector("dialog[open]")', 'the error box stays open')
+                self.assertFalse(self.focusable('Button4').is_enabled())
+        self.type_into('Edit1', '6')
+        self.click('Button1')
+        self.assertEqual(self.shown('Label6'), '000000')
+
+    def test_the_memo_takes_a_hundred_characters_and_scrolls_sideways(self):
+        memo = self.control('Memo1')
+        self.click('Memo1')
+        self.keys(Keys.CONTROL + Keys.END)
+        self.keys('ж' * 120)
+        self.assertEqual(len(self.shown('Memo1')), 100)
+        self.assertEqual(self.shown('Memo1').count('\n'), 6, 'the six lines stay')
+        self.assertEqual(self.page.execute_script('return getComputedStyle(arguments[0]).overflowX', memo), 'scroll')
+        self.assertGreater(self.page.execute_script('return arguments[0].scrollWidth - arguments[0].clientWidth',
+                                                    memo), 0)
+
+
+class ThePictures(ThePage):
+    def picture(self, name):
+        """The form as the page shows it, compared with its reviewed picture in the browser itself.
+        The text cursor blinks: it is left out of the picture."""
+        self.page.execute_script('const s = document.createElement("style");'
+                                 's.textContent = "* { caret-color: transparent !important; }";'
+                                 'document.head.append(s)')
+        taken = self.page.find_element(By.CSS_SELECTOR, '.vcl-form').screenshot_as_png
+        golden = os.path.join(GOLDEN, name + '.png')
+        if os.environ.get('UPDATE_GOLDEN') == '1':
+            open(golden, 'wb').write(taken)
+            return
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        actual = os.path.join(ARTIFACTS, name + '-actual.png')
+        open(actual, 'wb').write(taken)
+        self.assertTrue(os.path.exists(golden), 'no reviewed picture %s; make golden writes it' % golden)
+        differing = self.page.execute_async_script('''
+            const [a, b, done] = arguments;
+            const load = (data) => new Promise((resolve) => { const i = new Image(); i.onload = () => resolve(i);
+                                                              i.src = 'data:image/png;base64,' + data; });
+            Promise.all([load(a), load(b)]).then(([x, y]) => {
+                if (x.width !== y.width || x.height !== y.height) return done(-1);
+                const pixels = (i) => { const c = document.createElement('canvas'); c.width = i.width;
+                    c.height = i.height; const g = c.getContext('2d'); g.drawImage(i, 0, 0);
+                    return g.getImageData(0, 0, i.width, i.height).data; };
+                const p = pixels(x), q = pixels(y);
+                let count = 0;
+                for (let k = 0; k < p.length; k += 4)
+                    if (p[k] !== q[k] || p[k + 1] !== q[k + 1] || p[k + 2] !== q[k + 2]) ++count;
+                done(count);
+            });''', base64.b64encode(taken).decode(), base64.b64encode(open(golden, 'rb').read()).decode())
+        self.assertEqual(differing, 0, 'the page differs from %s; see %s' % (golden, actual))
+
+    def test_looks_as_reviewed_at_start(self):
+        self.picture('form1-start-web-%ddpi' % round(96 * self.scale))
+
+
+class ThePicturesAtOneAndAHalf(ThePictures):
+    scale = 1.5
+
+
+class OfflineAfterTheFirstLoad(unittest.TestCase):
+    def test_opens_with_the_server_gone(self):
+        site = browser.served(SITE)
+        address = site.__enter__()
+        try:
+            with browser.chromium() as page:
+                page.get(address + 'index.html')
+                page.set_script_timeout(TIMEOUT)
+                self.assertTrue(page.execute_async_script(
+                    'const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true))'))
+                site.__exit__(None, None, None)
+                site = None
+                page.get(address + 'index.html')
+                deadline = time.monotonic() + TIMEOUT
+                while not page.execute_script('return !!document.querySelector(".vcl-form [data-name=Edit21]")'):
+                    self.assertLess(time.monotonic(), deadline, 'the page did not open without its server')
+                    time.sleep(0.05)
+                self.assertEqual(page.title, 'Form1')
+        finally:
+            if site:
+                site.__exit__(None, None, None)
+
+
+if __name__ == '__main__':
+    unittest.main(argv=[sys.argv[0]] + sys.argv[4:], verbosity=2)
