@@ -96,14 +96,16 @@ fuzz-long: build-fuzz
 # instructions and page faults), with a session bus of their own that none
 # of them has to launch, then the window's response to clicks, then the
 # Windows program's start-up under Wine against the same window written with
-# the Windows API and an empty one.
-bench: build build-windows
+# the Windows API and an empty one, then the page's bytes and first paint in
+# Chromium against the same form written in HTML and an empty page.
+bench: build build-windows build-web
 	build/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" dbus-run-session -- \
 		build/bench/startup_bench --runs $(RUNS) build/app/recognizer build/bench/reference_window \
 		build/bench/empty_window
 	QT_QPA_PLATFORM=offscreen build/bench/response_bench
 	scripts/bench-wine.sh $(RUNS) build/bench/startup_bench build-windows
+	/usr/bin/python3 bench/web/web_bench.py build-web/app/web/site $(RUNS)
 
 # A PNG of the window, taken on a virtual display.
 screenshot: build

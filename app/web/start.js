@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the page does before the program starts: the window is laid out in
-// Tahoma's metrics, so the program waits for its faces; and the page keeps a
-// copy of itself, to work without the network once it has been loaded.
+// Tahoma's metrics, so the program waits for its faces; and, once the page
+// has loaded, it keeps a copy of itself, to work without the network.
 var Module = {
     preRun: [function () {
         addRunDependency('fonts');
@@ -10,4 +10,4 @@ var Module = {
     }],
 };
 if ('serviceWorker' in navigator)
-    navigator.serviceWorker.register('sw.js');
+    window.addEventListener('load', function () { navigator.serviceWorker.register('sw.js'); });

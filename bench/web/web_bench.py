@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""What the page costs a first visit, beside the same form written directly
+in HTML and CSS (reference.html) and an empty page (empty.html):
+
+- the bytes it transfers, each file compressed as a server would send it
+  (gzip at level 9), the fonts counted apart;
+- the time from navigation to the first paint that shows the form with all
+  its controls (the first contentful paint: the program's page paints
+  nothing before its form), in a new headless Chromium each time, the three
+  pages alternating, RUNS rounds; medians, min/max and the per-round ratio.
+
+    web_bench.py SITE RUNS"""
+
+import gzip
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'tests', 'web'))
+import browser  # noqa: E402
+
+FIRST_VISIT = ['index.html', 'fonts.css', 'recognizer.css', 'start.js', 'recognizer.js', 'recognizer.wasm',
+               'manifest.webmanifest', 'icons/recognizer.svg']
+FONTS = ['fonts/tahoma.woff2', 'fonts/tahomabd.woff2']
+SCRIPT_TARGET = 100 * 1024
+PAINT_TARGET = 1.25
+
+
+def compressed(path):
+    return len(gzip.compress(open(path, 'rb').read(), 9, mtime=0))
+
+
+def sizes(site):
+    print('bytes of a first visit, each file gzipped at level 9:')
+    total = 0
+    for name in FIRST_VISIT:
+        size = compressed(os.path.join(site, name))
+        total += size
+        print('  %-24s %8d' % (name, size))
+    script = compressed(os.path.join(site, 'recognizer.js')) + compressed(os.path.join(site, 'recognizer.wasm'))
+    fonts = sum(os.path.getsize(os.path.join(site, name)) for name in FONTS)
+    print('  %-24s %8d' % ('all but the fonts', total))
+    print('  %-24s %8d  (WOFF2, already compressed)' % ('the two fonts', fonts))
+    print('script and WebAssembly: %d bytes (%.1f kB), target at most %d kB: %s'
+          % (script, script / 1024, SCRIPT_TARGET // 1024, 'within' if script <= SCRIPT_TARGET else 'ABOVE'))
+
+
+def first_paint(address, page, entry):
+    with browser.chromium() as chromium:
+        chromium.get(address + page)
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            painted = chromium.execute_script(
+                'const p = performance.getEntriesByName(arguments[0]); return p.length ? p[0].startTime : null', entry)
+            if painted is not None:
+                return painted
+            time.sleep(0.02)
+    raise RuntimeError('%s did not paint within 20 s' % page)
+
+
+def report(what, ours, reference, target=None):
+    ratios = [a / b for a, b in zip(ours, reference)]
+    line = '%-16s %8.1f %8.1f %8.1f   %8.1f %8.1f %8.1f   %6.3f %6.3f %6.3f' % (
+        what, statistics.median(ours), min(ours), max(ours), statistics.median(reference), min(reference),
+        max(reference), statistics.median(ratios), min(ratios), max(ratios))
+    if target:
+        line += '   %4.2f  %s' % (target, 'within' if statistics.median(ratios) <= target else 'ABOVE')
+    print(line)
+
+
+def timings(site, runs):
+    folder = tempfile.mkdtemp(prefix='web-bench-')
+    try:
+        served = os.path.join(folder, 'site')
+        shutil.copytree(site, served)
+        for page in ('reference.html', 'empty.html'):
+            shutil.copy(os.path.join(os.path.dirname(__file__), page), served)
+        ours, reference, empty = [], [], []
+        with browser.served(served) as address:
+            for round in range(-1, runs):  # one round to warm the disk cache
+                order = [('index.html', ours), ('reference.html', reference)]
+                if round % 2:
+                    order.reverse()
+                samples = [(first_paint(address, page, 'first-contentful-paint'), kept) for page, kept in order]
+                samples.append((first_paint(address, 'empty.html', 'first-paint'), empty))
+                if round >= 0:
+                    for value, kept in samples:
+                        kept.append(value)
+    finally:
+        shutil.rmtree(folder)
+    print('\nfirst paint of the whole form from navigation (ms), %d rounds, alternating, a new browser each time' % runs)
+    print('%-16s %26s   %26s   %20s' % ('', 'page: median min max', 'reference: median min max',
+                                         'ratio: median min max'))
+    report('first paint', ours, reference, PAINT_TARGET)
+    print('empty page: first paint %.1f ms (median)' % statistics.median(empty))
+
+
+def main():
+    site, runs = sys.argv[1], int(sys.argv[2])
+    sizes(site)
+    timings(site, runs)
+
+
+if __name__ == '__main__':
+    main()
