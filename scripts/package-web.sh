@@ -6,6 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 umask 022
+# The distribution's hardening flags (package.sh sets them) are for its own
+# compilers, not Emscripten's.
+unset CFLAGS CXXFLAGS CPPFLAGS LDFLAGS
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 cmake --preset web-package >/dev/null
 cmake --build --preset web-package -j "$(nproc)" >/dev/null

@@ -5,8 +5,9 @@
 
 #include <vector>
 
-// A single-line text box with one level of undo. The program may write text
-// of any length into it; the user may put in at most UserTextLimit characters.
+// A single-line text box. The program may write text of any length into it,
+// which the user cannot undo; the user may put in at most UserTextLimit
+// characters.
 class TEdit : public TControl
 {
 public:

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The run-time library part of the component layer: the text type, the
-// exception classes and the integer conversions. Free of Qt.
+// exception classes and the integer conversions. Free of any window system.
 #pragma once
 
 #include <cstdint>
