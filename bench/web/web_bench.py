@@ -7,8 +7,11 @@ in HTML and CSS (reference.html) and an empty page (empty.html):
   (gzip at level 9), the fonts counted apart;
 - the time from navigation to the first paint that shows the form with all
   its controls (the first contentful paint: the program's page paints
-  nothing before its form), in a new headless Chromium each time, the three
-  pages alternating, RUNS rounds; medians, min/max and the per-round ratio.
+  nothing before its form), in a new headless Chromium each time, which has
+  shown an empty page of the same server first (so that the page's own
+  process is up, as it is when a user types the address) and fetches every
+  file anew; the three pages alternating, RUNS rounds; medians, min/max and
+  the per-round ratio.
 
     web_bench.py SITE RUNS"""
 
@@ -51,6 +54,9 @@ def sizes(site):
 
 def first_paint(address, page, entry):
     with browser.chromium() as chromium:
+        chromium.get(address + 'empty.html')
+        chromium.execute_cdp_cmd('Network.enable', {})
+        chromium.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
         chromium.get(address + page)
         deadline = time.monotonic() + 20
         while time.monotonic() < deadline:
@@ -92,7 +98,8 @@ def timings(site, runs):
                         kept.append(value)
     finally:
         shutil.rmtree(folder)
-    print('\nfirst paint of the whole form from navigation (ms), %d rounds, alternating, a new browser each time' % runs)
+    print('\nfirst paint of the whole form from navigation (ms), %d rounds, alternating, a new browser each time'
+          % runs)
     print('%-16s %26s   %26s   %20s' % ('', 'page: median min max', 'reference: median min max',
                                          'ratio: median min max'))
     report('first paint', ours, reference, PAINT_TARGET)

@@ -31,20 +31,20 @@ constexpr char StyleSheet[] = R"css(
 .vcl-error > .vcl-buttons > button { min-width: 75px; font: inherit; }
 )css";
 
-std::vector<std::function<void(val)>>& Listeners()
+std::vector<std::function<void(int, val)>>& Listeners()
 {
-    static std::vector<std::function<void(val)>> listeners;
+    static std::vector<std::function<void(int, val)>> listeners;
     return listeners;
 }
 
-void Dispatch(int listener, val event)
+void Dispatch(int listener, int code, val event)
 {
-    FromThePage([&] { Listeners().at(static_cast<std::size_t>(listener))(event); });
+    FromThePage([&] { Listeners().at(static_cast<std::size_t>(listener))(code, std::move(event)); });
 }
 
 // clang-format off
 EM_JS(emscripten::EM_VAL, MakeListener, (int listener), {
-    return Emval.toHandle((event) => Module.recognizerListener(listener, event));
+    return Emval.toHandle((event) => Module.recognizerListener(listener, 0, event));
 });
 // clang-format on
 
@@ -80,10 +80,16 @@ void FromThePage(const std::function<void()>& work) noexcept
     }
 }
 
-val Listener(std::function<void(val event)> work)
+int Listen(std::function<void(int code, val event)> work)
 {
     Listeners().push_back(std::move(work));
-    return val::take_ownership(MakeListener(static_cast<int>(Listeners().size() - 1)));
+    return static_cast<int>(Listeners().size() - 1);
+}
+
+val Listener(std::function<void(val event)> work)
+{
+    const int listener = Listen([work = std::move(work)](int, val event) { work(std::move(event)); });
+    return val::take_ownership(MakeListener(listener));
 }
 
 namespace Native {

@@ -21,8 +21,8 @@ struct TNativeControl {
     val Caption = val::undefined();   // where its text shows
     TNativeForm* Form = nullptr;
     TControlKind Kind;
-    int Number = 0; // on its form, in creation order
-    String Font;    // its own CSS font; empty for its form's
+    Native::TBounds Place = {};
+    String Font; // its own CSS font; empty for its form's
     std::function<void()> Click;
     std::function<void()> TextChange;
 };
@@ -31,7 +31,6 @@ struct TNativeForm {
     val Element = val::undefined();
     String FontName = "Tahoma";
     int FontHeight = -11;
-    int ControlCount = 0;
     bool Shown = false;
 };
 
@@ -62,5 +61,9 @@ String CssFont(const String& face, int height, bool bold);
 // thrown escapes into the page's script.
 void FromThePage(const std::function<void()>& work) noexcept;
 
-// A listener for the page to call, which runs `work` through FromThePage.
+// A listener of the program's, which the page calls with an event and a
+// number that tells what it was; the work runs through FromThePage. Returns
+// the number that the page calls it by.
+int Listen(std::function<void(int code, val event)> work);
+// A function of the page's that calls `work` with its event.
 val Listener(std::function<void(val event)> work);
