@@ -3,13 +3,19 @@
 # Start-up of the Windows program under Wine against the same window written
 # with the Windows API and an empty one, in a Wine prefix of the bench's own
 # whose server and desktop stay up while it runs, on an X server of its own.
+# All three are stripped of their debug symbols, as the program ships: Wine
+# would read them into memory.
 #   bench-wine.sh RUNS STARTUP_BENCH WINDOWS_TREE
 set -euo pipefail
 runs=$1 bench=$2 tree=$(cd "$3" && pwd)
 scripts=$(cd "$(dirname "$0")" && pwd)
 prefix=$tree/wine-prefix-bench
+stripped=$(mktemp -d)
 "$scripts/wine-prefix.sh" make "$prefix"
-trap '"$scripts/wine-prefix.sh" down "$prefix"' EXIT
+trap '"$scripts/wine-prefix.sh" down "$prefix"; rm -rf "$stripped"' EXIT
+for program in app/windows/recognizer bench/win32/reference_window bench/win32/empty_window; do
+    x86_64-w64-mingw32-strip -o "$stripped/$(basename "$program").exe" "$tree/$program.exe"
+done
 "$scripts/wine-prefix.sh" up "$prefix" "$tree/tests/windows/win_probe.exe" >/dev/null
 DISPLAY=$(cat "$prefix.display") WINEPREFIX=$prefix "$bench" --runs "$runs" --wine "$scripts/wine-run.sh" \
-    "$tree/app/windows/recognizer.exe" "$tree/bench/win32/reference_window.exe" "$tree/bench/win32/empty_window.exe"
+    "$stripped/recognizer.exe" "$stripped/reference_window.exe" "$stripped/empty_window.exe"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The controls' child windows: the system's own controls, each subclassed
-// for what assistive technology is told and for the end of its window.
+// for what assistive technology is told and for the end of its window, by
+// its window procedure: the common controls' subclassing would load their
+// library at start, a fifth of the program's memory under Wine.
 #include "Win32Native.h"
 
 #include "vcl/Events.h"
 #include "vcl/TEdit.h"
-
-#include <commctrl.h>
 
 #include <algorithm>
 
@@ -22,20 +22,21 @@ struct TWindowKind {
 };
 
 // An "&" in a caption is shown as it is. Return in the memo starts a new
-// line; a single-line box scrolls with its text.
+// line; a single-line box scrolls with its text. The kinds that take the
+// focus are tab stops until the design says otherwise.
 TWindowKind WindowKindOf(TControlKind kind)
 {
     switch (kind) {
     case TControlKind::Label:
         return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
     case TControlKind::Edit:
-        return {L"EDIT", ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE};
+        return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE};
     case TControlKind::Button:
-        return {L"BUTTON", BS_PUSHBUTTON, 0};
+        return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
     case TControlKind::CheckBox:
-        return {L"BUTTON", BS_AUTOCHECKBOX, 0};
+        return {L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
     case TControlKind::Memo:
-        return {L"EDIT", ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE};
+        return {L"EDIT", WS_TABSTOP | ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE};
     }
     throw Exception("Unknown control kind");
 }
@@ -58,16 +59,22 @@ void CreateChildWindow(TNativeControl& control, DWORD extraStyle)
         GetModuleHandleW(nullptr), nullptr);
     if (!handle)
         throw Exception("A control could not be created (error " + std::to_string(GetLastError()) + ")");
-    if (!SetPropW(handle, ControlProperty, &control) ||
-        !SetWindowSubclass(handle, ControlProcedure, 0, reinterpret_cast<DWORD_PTR>(&control))) {
+    if (!SetPropW(handle, ControlProperty, &control)) {
         DestroyWindow(handle);
         throw Exception("A control could not be subclassed");
     }
     control.Handle = handle;
-    SetWindowPos(handle, InsertAfter(control), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    control.ClassProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProcedure)));
+    control.Placed = false;
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(control.Form->FormFont), FALSE);
     if (control.Kind == TControlKind::Edit)
         SendMessageW(handle, EM_SETLIMITTEXT, TEdit::UserTextLimit, 0);
+}
+
+LRESULT ClassProcedure(const TNativeControl& control, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return CallWindowProcW(control.ClassProcedure, window, message, wParam, lParam);
 }
 
 LRESULT HandleMessage(TNativeControl& control, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -83,32 +90,34 @@ LRESULT HandleMessage(TNativeControl& control, HWND window, UINT message, WPARAM
         if (const auto* key = reinterpret_cast<const MSG*>(lParam);
             control.Kind == TControlKind::Memo && key && key->message == WM_KEYDOWN && key->wParam == VK_TAB &&
             GetKeyState(VK_CONTROL) >= 0)
-            return DefSubclassProc(window, message, wParam, lParam) &
+            return ClassProcedure(control, window, message, wParam, lParam) &
                    ~(DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
         break;
     default:
         break;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return ClassProcedure(control, window, message, wParam, lParam);
 }
 
 } // namespace
 
-LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
-                                  DWORD_PTR data)
+LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto& control = *reinterpret_cast<TNativeControl*>(data);
+    TNativeControl* control = ControlOfWindow(window);
+    if (!control)
+        return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, ControlProcedure, 0);
+        const WNDPROC classProcedure = control->ClassProcedure;
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProcedure));
         RemovePropW(window, ControlProperty);
-        control.Handle = nullptr;
-        return DefSubclassProc(window, message, wParam, lParam);
+        control->Handle = nullptr;
+        return CallWindowProcW(classProcedure, window, message, wParam, lParam);
     }
     try {
-        return HandleMessage(control, window, message, wParam, lParam);
+        return HandleMessage(*control, window, message, wParam, lParam);
     } catch (...) {
         HandleException(std::current_exception());
-        return DefSubclassProc(window, message, wParam, lParam);
+        return ClassProcedure(*control, window, message, wParam, lParam);
     }
 }
 
@@ -163,10 +172,14 @@ TBounds Bounds(const TNativeControl& control)
     return {bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
+// A new window lies under those before it; its first placing also lays it
+// over them, one call to the window system for both.
 void SetBounds(TNativeControl& control, const TBounds& bounds)
 {
-    SetWindowPos(control.Handle, nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const UINT order = control.Placed ? SWP_NOZORDER : 0;
+    SetWindowPos(control.Handle, control.Placed ? nullptr : InsertAfter(control), bounds.Left, bounds.Top, bounds.Width,
+                 bounds.Height, order | SWP_NOACTIVATE);
+    control.Placed = true;
 }
 
 bool Enabled(const TNativeControl& control)
@@ -190,10 +203,14 @@ void SetFont(TNativeControl& control, const TControlFont& font)
     SendMessageW(control.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(handle), FALSE);
 }
 
+// Each change of a window's style is a call to the window system; most
+// controls have the style they were made with.
 void SetTabStop(TNativeControl& control, bool tabStop)
 {
     const LONG_PTR style = GetWindowLongPtrW(control.Handle, GWL_STYLE);
-    SetWindowLongPtrW(control.Handle, GWL_STYLE, tabStop ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP));
+    const LONG_PTR wanted = tabStop ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP);
+    if (wanted != style)
+        SetWindowLongPtrW(control.Handle, GWL_STYLE, wanted);
 }
 
 String Text(const TNativeControl& control)
@@ -235,16 +252,20 @@ bool Checked(const TNativeControl& control)
     return SendMessageW(control.Handle, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
+// A screen reader hears of a change once the window shows: before, it has
+// asked for nothing it could be told again.
 void SetAccessibleName(TNativeControl& control, const String& name)
 {
     control.AccessibleName = Widen(name);
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control.Handle, OBJID_CLIENT, CHILDID_SELF);
+    if (control.Form->Shown)
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control.Handle, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void SetAccessibleDescription(TNativeControl& control, const String& description)
 {
     control.AccessibleDescription = Widen(description);
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control.Handle, OBJID_CLIENT, CHILDID_SELF);
+    if (control.Form->Shown)
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control.Handle, OBJID_CLIENT, CHILDID_SELF);
 }
 
 } // namespace Native

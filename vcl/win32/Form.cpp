@@ -199,6 +199,7 @@ int ClientHeight(const TNativeForm& form)
 // The first control in the tab order that can take the focus takes it, as in a dialog.
 void ShowForm(TNativeForm& form)
 {
+    form.Shown = true;
     ShowWindow(form.Window, SW_SHOW);
     if (!IsChild(form.Window, GetFocus()))
         for (const TNativeControl* control : form.TabOrder)

@@ -45,3 +45,25 @@ int DeviceContext::TextWidth(const std::wstring& text) const
     GetTextExtentPoint32W(context_, text.c_str(), static_cast<int>(text.size()), &size);
     return size.cx;
 }
+
+MeasuringContext::MeasuringContext() : context_(CreateCompatibleDC(nullptr))
+{
+    if (!context_)
+        throw Exception("A device context could not be made (error " + std::to_string(GetLastError()) + ")");
+}
+
+MeasuringContext::~MeasuringContext()
+{
+    DeleteDC(context_);
+}
+
+MeasuringContext::Extent MeasuringContext::Measure(HFONT font, const std::wstring& text) const
+{
+    const HGDIOBJ previous = SelectObject(context_, font);
+    SIZE size{};
+    GetTextExtentPoint32W(context_, text.c_str(), static_cast<int>(text.size()), &size);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(context_, &metrics);
+    SelectObject(context_, previous);
+    return {size.cx, metrics.tmHeight};
+}

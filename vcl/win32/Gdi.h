@@ -49,3 +49,23 @@ private:
     HDC context_;
     HGDIOBJ previous_;
 };
+
+// A device context in memory for measuring text, kept by its owner: unlike a
+// window's, it costs no call to the window system.
+class MeasuringContext
+{
+public:
+    MeasuringContext();
+    ~MeasuringContext();
+    MeasuringContext(const MeasuringContext&) = delete;
+    MeasuringContext& operator=(const MeasuringContext&) = delete;
+
+    struct Extent {
+        int Width, LineHeight;
+    };
+    // The text on one line in the font: its width, and the height of a line.
+    Extent Measure(HFONT font, const std::wstring& text) const;
+
+private:
+    HDC context_;
+};

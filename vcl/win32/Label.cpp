@@ -12,8 +12,12 @@ void SetWordWrap(TNativeControl& label, bool wordWrap)
 
 TExtent TextExtent(const TNativeControl& label, const String& text)
 {
-    const DeviceContext context(label.Handle, reinterpret_cast<HFONT>(SendMessageW(label.Handle, WM_GETFONT, 0, 0)));
-    return {context.TextWidth(Widen(text)), context.LineHeight()};
+    std::optional<MeasuringContext>& measuring = label.Form->Measuring;
+    if (!measuring)
+        measuring.emplace();
+    const auto extent =
+        measuring->Measure(reinterpret_cast<HFONT>(SendMessageW(label.Handle, WM_GETFONT, 0, 0)), Widen(text));
+    return {extent.Width, extent.LineHeight};
 }
 
 } // namespace Native

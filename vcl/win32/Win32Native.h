@@ -21,6 +21,8 @@
 struct TNativeControl {
     // Null once the window system has destroyed the window (WM_NCDESTROY).
     HWND Handle = nullptr;
+    WNDPROC ClassProcedure = nullptr; // the window procedure of the control's class
+    bool Placed = false;              // see SetBounds
     TNativeForm* Form = nullptr;
     TControlKind Kind;
     // The control's number on its form: the dialog manager names the button
@@ -42,12 +44,14 @@ struct TNativeForm {
     // height and weight.
     std::map<std::pair<int, bool>, Font> Fonts;
     HFONT FormFont = nullptr;
+    std::optional<MeasuringContext> Measuring; // made when a label is first measured
     int FontHeight = 0;
     // In creation order: control n has the number n + 1.
     std::vector<TNativeControl*> Controls;
     std::vector<TNativeControl*> TabOrder;
     HWND FocusedWhenDeactivated = nullptr; // given back when the window is active again
     bool QuitWhenDestroyed = false;        // the main form ends the message loop
+    bool Shown = false;
 };
 
 struct TNativeApplication {
@@ -86,8 +90,7 @@ bool HandleFormKey(MSG& message);
 
 // The control's own window procedure, before its class's: what assistive
 // technology is told, and the end of its window.
-LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                  DWORD_PTR control);
+LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // An object of Active Accessibility for the control's client area, answering
 // WM_GETOBJECT: the system's own, with the control's name and description.
