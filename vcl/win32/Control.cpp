@@ -2,7 +2,8 @@
 // The controls' child windows: the system's own controls, each subclassed
 // for what assistive technology is told and for the end of its window, by
 // its window procedure: the common controls' subclassing would load their
-// library at start, a fifth of the program's memory under Wine.
+// library at start, which took a quarter of the time to the first paint
+// under Wine.
 #include "Win32Native.h"
 
 #include "vcl/Events.h"
