@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "LostDisplay.h"
 
+#include "HeldOutput.h"
 #include "NoDisplay.h"
 
 #include <QGuiApplication>
@@ -28,6 +29,9 @@ struct Watch {
     QtMessageHandler PassMessageOn = nullptr;
 };
 Watch Watched;
+// Taken by the first thread to say the line, and never given back: another
+// thread that gets here waits for the end.
+std::mutex Saying;
 
 // Once the connection has broken, Qt's event thread, Xlib's I/O error path
 // and the painting code each have something to say about it; the first of
@@ -35,9 +39,7 @@ Watch Watched;
 void EndIfTheDisplayIsLost(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (xcb_connection_has_error(Watched.Connection)) {
-        // Never unlocked: another thread that gets here waits for the end.
-        static std::mutex saying;
-        saying.lock();
+        Saying.lock();
         std::fputs(Watched.Line.constData(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
@@ -99,15 +101,19 @@ bool AnX11ConnectionWasClosed()
     return false;
 }
 
-void WatchForLostDisplay(const QByteArray& programName)
+void WatchForLostDisplay(const QByteArray& programName, HeldStandardError& heldOutput)
 {
+    // Qt's event thread may meet the broken connection as soon as the
+    // watch is in place.
+    const std::lock_guard saying(Saying);
     const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     // Other platforms may offer the interface without an X connection of their own.
-    if (Watched.Connection || !x11 || !x11->connection())
-        return;
-    Watched.Connection = x11->connection();
-    Watched.Line = programName + ": " + LostDisplayLine(qgetenv("DISPLAY"), {}) + '\n';
-    Watched.PassMessageOn = qInstallMessageHandler(EndIfTheDisplayIsLost);
+    if (!Watched.Connection && x11 && x11->connection()) {
+        Watched.Connection = x11->connection();
+        Watched.Line = programName + ": " + LostDisplayLine(qgetenv("DISPLAY"), {}) + '\n';
+        Watched.PassMessageOn = qInstallMessageHandler(EndIfTheDisplayIsLost);
+    }
+    WriteToStandardError(heldOutput.Release());
 }
 
 void EndWatchForLostDisplay()

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+class HeldStandardError;
+
 // The line for a lost connection, without the program's name; `said` is what
 // the X library said about it, if anything.
 QByteArray LostDisplayLine(const QByteArray& display, const QByteArray& said);
@@ -14,9 +16,11 @@ QByteArray LostDisplayLine(const QByteArray& display, const QByteArray& said);
 bool AnX11ConnectionWasClosed();
 
 // From here on, a broken connection to the X display ends the program with
-// status 1 and one line, whichever part of Qt or Xlib meets it first. Does
-// nothing where the application has no X connection.
-void WatchForLostDisplay(const QByteArray& programName);
+// status 1 and one line, whichever part of Qt or Xlib meets it first; where
+// the application has no X connection, nothing does. Standard error, held
+// while Qt started, is given back and what it held written out before the
+// watch can say anything: its line must not go into the held output.
+void WatchForLostDisplay(const QByteArray& programName, HeldStandardError& heldOutput);
 
 // Ends the watch, before the application goes.
 void EndWatchForLostDisplay();

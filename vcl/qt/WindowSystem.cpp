@@ -100,8 +100,7 @@ QtMessageHandler BeginStart(const char* program)
 void EndStart(QtMessageHandler previous)
 {
     qInstallMessageHandler(previous);
-    WatchForLostDisplay(Starting.ProgramName);
-    WriteToStandardError(Starting.Output.Release());
+    WatchForLostDisplay(Starting.ProgramName, Starting.Output);
     for (const auto& [type, message] : std::exchange(Starting.Messages, {}))
         qt_message_output(type, QMessageLogContext(), message);
     for (std::size_t i = 0; i < std::size(CrashSignals); ++i)
