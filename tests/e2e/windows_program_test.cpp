@@ -76,16 +76,23 @@ public:
 
     const QString& Display() const { return x_.Display(); }
 
-    // What the probe printed, a line each; nothing when it failed.
+    // What the probe printed, a line each; nothing when it failed, and then
+    // ProbeFailure() says how.
     QStringList Probe(const QStringList& arguments) const
     {
         QProcess probe;
         probe.setProcessEnvironment(Environment());
         probe.start(WineRun, QStringList{::Probe} + arguments);
-        if (!probe.waitForFinished(Timeout) || probe.exitCode() != 0)
+        if (!probe.waitForFinished(Timeout) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+            probeFailure_ = "win_probe " + arguments.join(u' ').toStdString() + ' ' + HowItEnded(probe);
             return {};
+        }
+        probeFailure_.clear();
         return QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     }
+
+    // How the last probe failed, if it did.
+    const std::string& ProbeFailure() const { return probeFailure_; }
 
 private:
     bool Run(const QString& program, const QStringList& arguments, std::string& failure) const
@@ -103,6 +110,7 @@ private:
     PrivateXServer x_;
     QTemporaryDir runtime_;
     QString prefix_;
+    mutable std::string probeFailure_;
 };
 
 class WindowsProgram : public ProgramWindow
@@ -127,7 +135,7 @@ protected:
         ASSERT_TRUE(FindWindow(desktop.Display(), Timeout)) << "no window; the program " << HowItEnded(program);
         // Wine frames the window itself: the client area lies inside it.
         const QStringList client = desktop.Probe({"client", "Form1"});
-        ASSERT_EQ(client.size(), 1);
+        ASSERT_EQ(client.size(), 1) << desktop.ProbeFailure();
         const QStringList numbers = client.first().split(u' ');
         clientArea = QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
         clientOrigin = clientArea.topLeft();
@@ -152,8 +160,15 @@ protected:
     // The control the design names, as the program shows it now.
     Shown Control(const char* name) const
     {
-        const QRect place = DesignPlace(name);
         const auto controls = Controls();
+        if (controls.empty())
+            ADD_FAILURE() << "no controls read: " << desktop.ProbeFailure();
+        return Of(controls, name);
+    }
+
+    static Shown Of(const std::map<std::pair<int, int>, Shown>& controls, const char* name)
+    {
+        const QRect place = DesignPlace(name);
         const auto found = controls.find({place.left(), place.top()});
         return found == controls.end() ? Shown{} : found->second;
     }
@@ -169,9 +184,11 @@ protected:
 TEST_F(WindowsProgram, StartsWithTheDesignedWindow)
 {
     EXPECT_EQ(clientArea.size(), QSize(Form1Design.ClientWidth, Form1Design.ClientHeight));
+    const auto controls = Controls();
+    ASSERT_FALSE(controls.empty()) << desktop.ProbeFailure();
     for (const TControlDesign& row : Form1Design.Controls) {
         SCOPED_TRACE(row.Name);
-        const Shown shown = Control(row.Name.c_str());
+        const Shown shown = Of(controls, row.Name.c_str());
         ASSERT_FALSE(shown.kind.isEmpty()) << "no control at " << row.Left << ", " << row.Top;
         if (row.Kind != TControlKind::Label || !row.Options.AutoSize) {
             EXPECT_EQ(shown.place.size(), QSize(row.Width, row.Height));
@@ -199,7 +216,7 @@ TEST_F(WindowsProgram, TabWalksTheControlsInTheDesignedOrder)
         const QRect expected = DesignPlace(order[i]);
         const QStringList focus = desktop.Probe({"focus", "Form1"});
         ASSERT_EQ(focus, QStringList{QStringLiteral("%1 %2").arg(expected.left()).arg(expected.top())})
-            << "step " << i << ": " << order[i];
+            << "step " << i << ": " << order[i] << ' ' << desktop.ProbeFailure();
         Key("Tab");
     }
 }
@@ -280,8 +297,10 @@ protected:
 // then grow by 21/13, rounded half away from zero.
 TEST_F(WindowsProgramAt144Dpi, ScalesTheDesignByTheMeasuredTextHeights)
 {
-    ASSERT_EQ(desktop.Probe({"measure", "-11"}).value(0).section(u' ', 0, 0), QStringLiteral("13"));
-    ASSERT_EQ(desktop.Probe({"measure", "-17"}).value(0).section(u' ', 0, 0), QStringLiteral("21"));
+    ASSERT_EQ(desktop.Probe({"measure", "-11"}).value(0).section(u' ', 0, 0), QStringLiteral("13"))
+        << desktop.ProbeFailure();
+    ASSERT_EQ(desktop.Probe({"measure", "-17"}).value(0).section(u' ', 0, 0), QStringLiteral("21"))
+        << desktop.ProbeFailure();
     EXPECT_EQ(clientArea.size(), QSize(1425, 1121));
     const struct {
         const char* name;
