@@ -30,7 +30,11 @@ for ((run = 1; run <= runs; ++run)); do
     status=0
     (cd "$work/clone" && env "${environment[@]}" bash .ci/run) >"$work/log" 2>&1 || status=$?
     took=$((SECONDS - start))
-    how="run $run of $runs ($commit$($first_start && echo ", first start")): "
+    # Not "$(... && echo ...)": under set -e a substitution that fails ends the script.
+    how="run $run of $runs ($commit): "
+    if $first_start; then
+        how="run $run of $runs ($commit, first start): "
+    fi
     if ((status == 0)); then
         echo "${how}passed in $((took / 60)) min $((took % 60)) s"
         rm -rf "$work"
