@@ -100,7 +100,7 @@ fuzz-long: build-fuzz
 # Chromium against the same form written in HTML and an empty page.
 bench: build build-windows build-web
 	build/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" dbus-run-session -- \
+	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" dbus-run-session -- \
 		build/bench/startup_bench --runs $(RUNS) build/app/recognizer build/bench/reference_window \
 		build/bench/empty_window
 	QT_QPA_PLATFORM=offscreen build/bench/response_bench
