@@ -9,6 +9,7 @@
 #                                     tree's win_probe.exe) until the tests end
 #   wine-prefix.sh down PREFIX        stops all of it
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/wine-layout.sh"
 export WINEPREFIX=$2 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 case $1 in
 make)

@@ -7,6 +7,7 @@
 # program fails they are shown after what it printed, with Wine's status and
 # the prefix, display and server it ran with; when it succeeds they are not.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/wine-layout.sh"
 test_program=false
 if [[ ${1:-} == --test ]]; then
     test_program=true

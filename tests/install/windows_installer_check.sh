@@ -13,6 +13,7 @@
 # - the archive holds exactly the files its read-me lists.
 #   windows_installer_check.sh VERSION
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-layout.sh"
 cd "$(dirname "$0")/../.."
 version=$1
 setup=build-package/recognizer-$version-setup.exe
