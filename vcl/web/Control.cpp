@@ -49,9 +49,9 @@ EM_JS(emscripten::EM_VAL, MakeControl,
         break;
     case 3: // check box: the box has toggled by the time its change is told
         element = make('label', 'vcl-checkbox');
-        input = make('input', '');
+        input = document.createElement('input');
         input.type = 'checkbox';
-        text = make('span', '');
+        text = document.createElement('span');
         element.append(input, text);
         hear(input, 'change', 1);
         break;
