@@ -2,7 +2,7 @@
 // Response of the main window: the time from a click's press event on a
 // button to the end of the repaint that its handler causes, measured in
 // process on Qt's offscreen platform.
-#include "QtNative.h"
+#include "tests/support/qt/QtObjects.h"
 #include "ui/Unit1.h"
 #include "vcl/TApplication.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Runs on an offscreen screen of 144 pixels per inch.
-#include "QtNative.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/qt/QtObjects.h"
 
 #include <QFontInfo>
 #include <QScreen>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "QtNative.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/qt/QtObjects.h"
 #include "ui/Unit1Design.h"
 
 #include <QAbstractButton>

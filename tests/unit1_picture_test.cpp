@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The main window as the user sees it, compared with reviewed pictures.
-#include "QtNative.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/qt/QtObjects.h"
 
 namespace {
 

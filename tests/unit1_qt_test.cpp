@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window's behaviour that rests on Qt's own widgets.
-#include "QtNative.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/qt/QtObjects.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Thousands of random user actions on the main window, from a printed seed,
 // with the window's invariants checked after each one.
-#include "QtNative.h"
 #include "tests/support/ExpectedInteger.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/MemoryUse.h"
 #include "tests/support/ModalWatcher.h"
+#include "tests/support/qt/QtObjects.h"
 
 #include <QGuiApplication>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The main window's keyboard where the Windows program follows the component
 // library's forms rather than what Qt's widgets do of their own.
-#include "Win32Native.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/win32/Win32Objects.h"
 
 namespace {
 

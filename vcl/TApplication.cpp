@@ -2,13 +2,12 @@
 // The application, alike on every window system.
 #include "TApplication.h"
 
-#include "ErrorText.h"
-#include "Events.h"
-#include "Native.h"
 #include "TForm.h"
-#include "rtl/Unicode.h"
-
-#include <algorithm>
+#include "contract/Native.h"
+#include "internal/ErrorText.h"
+#include "internal/Events.h"
+#include "internal/NativeAccess.h"
+#include "internal/ProgramTitle.h"
 
 TApplication* Application = nullptr;
 
@@ -50,7 +49,7 @@ void TApplication::Run()
     if (!Native_ || !MainForm_)
         return;
     MainForm_->Show();
-    Native::RunEventLoop(*Native_, MainForm_->Native());
+    Native::RunEventLoop(*Native_, TNativeAccess::Of(*MainForm_));
 }
 
 void TApplication::ProcessMessages()
@@ -61,16 +60,5 @@ void TApplication::ProcessMessages()
 
 void TApplication::ShowException(const Exception& error)
 {
-    Native::ShowErrorBox(MainForm_ ? &MainForm_->Native() : nullptr, Title_, ErrorBoxText(error));
-}
-
-String TitleFromProgramFile(const String& path)
-{
-    const std::size_t separator = path.find_last_of("/\\");
-    String name = path.substr(separator == String::npos ? 0 : separator + 1);
-    name.resize(std::min(name.size(), name.find('.')));
-    std::size_t second = 0;
-    if (!name.empty())
-        DecodeUtf8At(name, second);
-    return name.substr(0, second) + Native::LowerCase(name.substr(second));
+    Native::ShowErrorBox(MainForm_ ? &TNativeAccess::Of(*MainForm_) : nullptr, Title_, ErrorBoxText(error));
 }

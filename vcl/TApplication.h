@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "NativeHandle.h"
+#include "contract/NativeHandle.h"
 #include "rtl/Classes.h"
 
 #include <memory>
@@ -61,7 +61,3 @@ private:
 };
 
 extern TApplication* Application;
-
-// The default title: the program file's name after the last "/" or "\", cut
-// before its first full stop, in lower case after its first character.
-String TitleFromProgramFile(const String& path);

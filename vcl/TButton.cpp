@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: MIT
 #include "TButton.h"
 
-TButton::TButton(TForm* Parent) : TButtonControl(Parent, TControlKind::Button) {}
+TButton::TButton(TComponent* Owner, TNativeHandle<TNativeControl> native) : TButtonControl(Owner, std::move(native)) {}

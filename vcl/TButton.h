@@ -7,5 +7,5 @@
 class TButton : public TButtonControl
 {
 public:
-    explicit TButton(TForm* Parent);
+    TButton(TComponent* Owner, TNativeHandle<TNativeControl> native);
 };

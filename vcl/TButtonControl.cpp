@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "TButtonControl.h"
 
-#include "Native.h"
+#include "contract/Native.h"
 
-TButtonControl::TButtonControl(TForm* Parent, TControlKind kind) : TControl(Parent, kind)
+TButtonControl::TButtonControl(TComponent* Owner, TNativeHandle<TNativeControl> native)
+    : TControl(Owner, std::move(native))
 {
     Native::OnClick(Native(), [this] { Click(); });
 }

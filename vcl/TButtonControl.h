@@ -17,7 +17,5 @@ public:
 
 protected:
     // Its click event follows the window system's click of the control.
-    TButtonControl(TForm* Parent, TControlKind kind);
-
-    void SetDesignText(const String& text) override { SetCaption(text); }
+    TButtonControl(TComponent* Owner, TNativeHandle<TNativeControl> native);
 };

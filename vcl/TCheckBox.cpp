@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "TCheckBox.h"
 
-#include "Native.h"
+#include "contract/Native.h"
 
-TCheckBox::TCheckBox(TForm* Parent) : TButtonControl(Parent, TControlKind::CheckBox) {}
+TCheckBox::TCheckBox(TComponent* Owner, TNativeHandle<TNativeControl> native) : TButtonControl(Owner, std::move(native))
+{
+}
 
 bool TCheckBox::Checked() const
 {

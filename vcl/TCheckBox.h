@@ -7,7 +7,7 @@
 class TCheckBox : public TButtonControl
 {
 public:
-    explicit TCheckBox(TForm* Parent);
+    TCheckBox(TComponent* Owner, TNativeHandle<TNativeControl> native);
 
     bool Checked() const;
 };

@@ -2,12 +2,11 @@
 // What controls do alike on every window system.
 #include "TControl.h"
 
-#include "Events.h"
-#include "Native.h"
-#include "TForm.h"
+#include "contract/Native.h"
+#include "internal/Events.h"
 
-TControl::TControl(TForm* Parent, TControlKind kind)
-    : TComponent(Parent), Native_(Native::CreateControl(Parent->Native(), kind))
+TControl::TControl(TComponent* Owner, TNativeHandle<TNativeControl> native)
+    : TComponent(Owner), Native_(std::move(native))
 {
 }
 
@@ -52,13 +51,7 @@ void TControl::ReadDesign(const TControlDesign& design)
 {
     SetName(design.Name);
     SetTag(design.Tag);
-    Native::SetName(*Native_, design.Name);
-    if (!design.Font.IsParentFont())
-        Native::SetFont(*Native_, design.Font);
-    SetBounds(design.Left, design.Top, design.Width, design.Height);
-    Native::SetTabStop(*Native_, design.TabOrder != NoTab);
-    ReadOptions(design.Options);
-    SetDesignText(design.Text);
+    ReadOptions(design);
 }
 
 void TControl::Fire(const TNotifyEvent& event)

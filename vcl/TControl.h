@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
-// A visible control: a component with a place on its form, a font and a
-// window system's control behind it.
+// A visible control: a component with a place on its form and a window
+// system's control behind it, which its form makes from its row.
 #pragma once
 
-#include "NativeHandle.h"
+#include "contract/NativeHandle.h"
 #include "rtl/Classes.h"
 #include "rtl/FormDesign.h"
-
-class TForm;
 
 class TControl : public TComponent
 {
@@ -22,26 +20,25 @@ public:
     bool Enabled() const;
     void SetEnabled(bool enabled);
 
-    // Takes a design row already laid out for the screen: name, tag, font,
-    // place and size, tab stop, the kind's options, then the caption or text.
+    // Takes what the component keeps of its row: its name, its tag and what
+    // its kind keeps of its options.
     void ReadDesign(const TControlDesign& design);
 
     // The click event of the kinds of control that have one, else null.
     virtual TNotifyEvent* ClickEvent() { return nullptr; }
 
-    // For the layer's own half, and for its tests.
-    TNativeControl& Native() const { return *Native_; }
-
 protected:
-    // A control of the kind, created on the form's window.
-    TControl(TForm* Parent, TControlKind kind);
+    // A control over the window system's, which its form made from its row.
+    TControl(TComponent* Owner, TNativeHandle<TNativeControl> native);
 
-    virtual void ReadOptions(const TControlOptions& /*options*/) {}
-    virtual void SetDesignText(const String& text) = 0;
+    virtual void ReadOptions(const TControlDesign& /*design*/) {}
 
     // Runs an event handler; an exception that escapes it is shown.
     void Fire(const TNotifyEvent& event);
 
+    TNativeControl& Native() const { return *Native_; }
+
 private:
+    friend struct TNativeAccess;
     TNativeHandle<TNativeControl> Native_;
 };

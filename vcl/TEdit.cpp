@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "TEdit.h"
 
-#include "Native.h"
+#include "contract/Native.h"
+#include "internal/Events.h"
+#include "internal/NativeAccess.h"
 
-TEdit::TEdit(TForm* Parent) : TControl(Parent, TControlKind::Edit)
+TEdit::TEdit(TComponent* Owner, TNativeHandle<TNativeControl> native) : TControl(Owner, std::move(native))
 {
     Native::OnTextChange(Native(), [this] {
-        const String text = Text();
-        for (TControl* described : Described_)
-            Native::SetAccessibleDescription(described->Native(), text);
+        if (Described_.empty())
+            return;
+        RunEventHandler([this] {
+            const String text = Text();
+            for (TControl* described : Described_)
+                Native::SetAccessibleDescription(TNativeAccess::Of(*described), text);
+        });
     });
 }
 
@@ -25,5 +31,4 @@ void TEdit::SetText(const String& text)
 void TEdit::AddDescribedControl(TControl& control)
 {
     Described_.push_back(&control);
-    Native::SetAccessibleDescription(control.Native(), Text());
 }

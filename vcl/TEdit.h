@@ -2,6 +2,7 @@
 #pragma once
 
 #include "TControl.h"
+#include "contract/Layer.h"
 
 #include <vector>
 
@@ -11,18 +12,16 @@
 class TEdit : public TControl
 {
 public:
-    static constexpr int UserTextLimit = 200'000;
+    static constexpr int UserTextLimit = Layer::UserTextLimit;
 
-    explicit TEdit(TForm* Parent);
+    TEdit(TComponent* Owner, TNativeHandle<TNativeControl> native);
 
     String Text() const;
     void SetText(const String& text);
 
-    // The text describes the control to assistive technology, now and whenever it changes.
+    // From now on the text describes the control to assistive technology
+    // whenever it changes; its row gave the control the text of now.
     void AddDescribedControl(TControl& control);
-
-protected:
-    void SetDesignText(const String& text) override { SetText(text); }
 
 private:
     // Controls of the same form, which outlive no text box of it.

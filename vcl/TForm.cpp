@@ -2,33 +2,34 @@
 // A form and the reading of its design, alike on every window system.
 #include "TForm.h"
 
-#include "DesignScale.h"
-#include "Events.h"
-#include "Native.h"
 #include "TButton.h"
 #include "TCheckBox.h"
 #include "TEdit.h"
 #include "TLabel.h"
 #include "TMemo.h"
+#include "contract/Native.h"
+#include "internal/DesignScale.h"
+#include "internal/Events.h"
+#include "internal/Layout.h"
 
-#include <algorithm>
 #include <set>
 
 namespace {
 
-std::unique_ptr<TControl> CreateControl(TControlKind kind, TForm* parent)
+std::unique_ptr<TControl> NewControl(TControlKind kind, TForm* owner, const TNativeForm& form,
+                                     TNativeHandle<TNativeControl> native)
 {
     switch (kind) {
     case TControlKind::Label:
-        return std::make_unique<TLabel>(parent);
+        return std::make_unique<TLabel>(owner, form, std::move(native));
     case TControlKind::Edit:
-        return std::make_unique<TEdit>(parent);
+        return std::make_unique<TEdit>(owner, std::move(native));
     case TControlKind::Button:
-        return std::make_unique<TButton>(parent);
+        return std::make_unique<TButton>(owner, std::move(native));
     case TControlKind::CheckBox:
-        return std::make_unique<TCheckBox>(parent);
+        return std::make_unique<TCheckBox>(owner, std::move(native));
     case TControlKind::Memo:
-        return std::make_unique<TMemo>(parent);
+        return std::make_unique<TMemo>(owner, std::move(native));
     }
     throw Exception("Unknown control kind");
 }
@@ -43,7 +44,7 @@ const TNotifyEvent& FindMethod(const std::vector<TForm::TPublishedMethod>& metho
 
 } // namespace
 
-TForm::TForm(TComponent* Owner) : TComponent(Owner), Native_(Native::CreateForm()) {}
+TForm::TForm(TComponent* Owner) : TComponent(Owner) {}
 
 TForm::~TForm() = default;
 
@@ -93,49 +94,37 @@ void TForm::ReadDesign(const TFormDesign& design, const std::vector<TPublishedFi
         return Native::TextHeight(design.FontName, font);
     });
     SetName(laidOut.Name);
-    Native::SetUpForm(*Native_, laidOut);
-    SetCaption(laidOut.Caption);
-    CreateControls(laidOut.Controls, methods);
-    Native::FinishForm(*Native_, TabOrder(laidOut.Controls));
-    NameForAssistiveTechnology(laidOut.Controls);
+    Native_ = Native::CreateForm(FormRow(laidOut));
+    CreateControls(laidOut, methods);
+    FollowNamesForAssistiveTechnology(laidOut.Controls);
     BindFields(fields);
     if (!laidOut.OnCreate.empty())
         OnCreate = FindMethod(methods, laidOut.OnCreate);
 }
 
-void TForm::CreateControls(const std::vector<TControlDesign>& rows, const std::vector<TPublishedMethod>& methods)
+void TForm::CreateControls(const TFormDesign& laidOut, const std::vector<TPublishedMethod>& methods)
 {
-    for (const TControlDesign& row : rows) {
-        if (FindComponent(row.Name))
+    const std::vector<TControlDesign>& rows = laidOut.Controls;
+    std::set<String, std::less<>> names;
+    for (const TControlDesign& row : rows)
+        if (!names.insert(row.Name).second)
             throw Exception("Control '" + row.Name + "' appears twice in the design of " + Name());
-        std::unique_ptr<TControl> control = CreateControl(row.Kind, this);
-        control->ReadDesign(row);
-        if (!row.OnClick.empty()) {
+    std::vector<TNativeHandle<TNativeControl>> natives =
+        Native::CreateControls(*Native_, ControlRows(*Native_, laidOut));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::unique_ptr<TControl> control = NewControl(rows[i].Kind, this, *Native_, std::move(natives[i]));
+        control->ReadDesign(rows[i]);
+        if (!rows[i].OnClick.empty()) {
             TNotifyEvent* click = control->ClickEvent();
             if (!click)
-                throw Exception("Control '" + row.Name + "' has no click event");
-            *click = FindMethod(methods, row.OnClick);
+                throw Exception("Control '" + rows[i].Name + "' has no click event");
+            *click = FindMethod(methods, rows[i].OnClick);
         }
         Controls_.push_back(std::move(control));
     }
 }
 
-// Controls_ holds the controls in the rows' order.
-std::vector<TNativeControl*> TForm::TabOrder(const std::vector<TControlDesign>& rows) const
-{
-    std::vector<std::size_t> tabStops;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].TabOrder != NoTab)
-            tabStops.push_back(i);
-    std::stable_sort(tabStops.begin(), tabStops.end(),
-                     [&](std::size_t a, std::size_t b) { return rows[a].TabOrder < rows[b].TabOrder; });
-    std::vector<TNativeControl*> order;
-    for (std::size_t i : tabStops)
-        order.push_back(&Controls_[i]->Native());
-    return order;
-}
-
-void TForm::NameForAssistiveTechnology(const std::vector<TControlDesign>& rows)
+void TForm::FollowNamesForAssistiveTechnology(const std::vector<TControlDesign>& rows)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i].LabelledBy.empty())

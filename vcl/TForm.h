@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "NativeHandle.h"
+#include "contract/NativeHandle.h"
 #include "rtl/Classes.h"
 #include "rtl/FormDesign.h"
 
@@ -11,11 +11,10 @@
 
 class TControl;
 
-// A top-level window that builds its controls from a design.
+// A top-level window that builds itself and its controls from a design.
 class TForm : public TComponent
 {
 public:
-    explicit TForm(TComponent* Owner);
     ~TForm() override;
 
     String Caption() const;
@@ -28,9 +27,6 @@ public:
     TComponent* FindComponent(std::string_view name) const;
     int ControlCount() const { return static_cast<int>(Controls_.size()); }
     TControl* Controls(int index) const { return Controls_.at(static_cast<std::size_t>(index)).get(); }
-
-    // For the layer's own half, and for its tests.
-    TNativeForm& Native() const { return *Native_; }
 
     // Called once the form is built and stored; fires the creation event.
     void AfterConstruction();
@@ -63,17 +59,22 @@ public:
     };
 
 protected:
-    // Lays the design out for the screen, creates the controls in its order, sets
-    // their tab order from its tab column, fills the published fields and wires the
-    // events to the published handlers. Every control must have its field and every
-    // field its control; anything that does not match raises an Exception.
+    // A form of a class that reads its design.
+    explicit TForm(TComponent* Owner);
+
+    // Lays the design out for the screen and makes the window from it with its
+    // controls in its order, their tab order from its tab column; fills the
+    // published fields and wires the events to the published handlers. Every
+    // control must have its field and every field its control; anything that
+    // does not match raises an Exception.
     void ReadDesign(const TFormDesign& design, const std::vector<TPublishedField>& fields,
                     const std::vector<TPublishedMethod>& methods);
 
 private:
-    void CreateControls(const std::vector<TControlDesign>& rows, const std::vector<TPublishedMethod>& methods);
-    std::vector<TNativeControl*> TabOrder(const std::vector<TControlDesign>& rows) const;
-    void NameForAssistiveTechnology(const std::vector<TControlDesign>& rows);
+    friend struct TNativeAccess;
+
+    void CreateControls(const TFormDesign& laidOut, const std::vector<TPublishedMethod>& methods);
+    void FollowNamesForAssistiveTechnology(const std::vector<TControlDesign>& rows);
     void BindFields(const std::vector<TPublishedField>& fields);
 
     // The control of that name and kind, which `user` refers to; raises an Exception if there is none.
@@ -85,7 +86,7 @@ private:
                         Name());
     }
 
-    TNativeHandle<TNativeForm> Native_;
+    TNativeHandle<TNativeForm> Native_; // made by ReadDesign
     // After the window, so that they go before it.
     std::vector<std::unique_ptr<TControl>> Controls_;
 };

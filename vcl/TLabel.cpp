@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "TLabel.h"
 
-#include "Native.h"
+#include "contract/Native.h"
+#include "internal/Layout.h"
+#include "internal/NativeAccess.h"
 
-TLabel::TLabel(TForm* Parent) : TControl(Parent, TControlKind::Label) {}
+TLabel::TLabel(TComponent* Owner, const TNativeForm& form, TNativeHandle<TNativeControl> native)
+    : TControl(Owner, std::move(native)), Form_(form)
+{
+}
 
 String TLabel::Caption() const
 {
@@ -15,26 +20,24 @@ void TLabel::SetCaption(const String& caption)
     Native::SetText(Native(), caption);
     AdjustBounds();
     for (TControl* named : Named_)
-        Native::SetAccessibleName(named->Native(), caption);
+        Native::SetAccessibleName(TNativeAccess::Of(*named), caption);
 }
 
 void TLabel::AddNamedControl(TControl& control)
 {
     Named_.push_back(&control);
-    Native::SetAccessibleName(control.Native(), Caption());
 }
 
-void TLabel::ReadOptions(const TControlOptions& options)
+void TLabel::ReadOptions(const TControlDesign& design)
 {
-    AutoSize_ = options.AutoSize;
-    Native::SetWordWrap(Native(), options.WordWrap);
+    AutoSize_ = design.Options.AutoSize;
+    Font_ = design.Font;
 }
 
 void TLabel::AdjustBounds()
 {
     if (!AutoSize_)
         return;
-    const String caption = Caption();
-    const Native::TExtent extent = Native::TextExtent(Native(), caption.empty() ? String(" ") : caption);
+    const Native::TExtent extent = AutoSize(Form_, Font_, Caption());
     SetBounds(Left(), Top(), extent.Width, extent.Height);
 }

@@ -8,24 +8,26 @@
 class TLabel : public TControl
 {
 public:
-    explicit TLabel(TForm* Parent);
+    // A label measures its captions in its font of the form.
+    TLabel(TComponent* Owner, const TNativeForm& form, TNativeHandle<TNativeControl> native);
 
     String Caption() const;
     void SetCaption(const String& caption);
 
-    // The caption names the control to assistive technology, now and whenever it changes.
+    // From now on the caption names the control to assistive technology
+    // whenever it changes; its row gave the control the caption of now.
     void AddNamedControl(TControl& control);
 
 protected:
-    void ReadOptions(const TControlOptions& options) override;
-    void SetDesignText(const String& text) override { SetCaption(text); }
+    void ReadOptions(const TControlDesign& design) override;
 
 private:
-    // An auto-sized label is as wide as its caption on one line and one line
-    // high; an empty caption is measured as a space, so the label keeps a width.
+    // An auto-sized label takes the size of its caption.
     void AdjustBounds();
 
+    const TNativeForm& Form_;
     bool AutoSize_ = true;
+    TControlFont Font_;
     // Controls of the same form, which outlive no label of it.
     std::vector<TControl*> Named_;
 };

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "TMemo.h"
 
-#include "Native.h"
+#include "contract/Native.h"
 #include "rtl/Unicode.h"
 
-TMemo::TMemo(TForm* Parent) : TControl(Parent, TControlKind::Memo) {}
+TMemo::TMemo(TComponent* Owner, TNativeHandle<TNativeControl> native) : TControl(Owner, std::move(native)) {}
 
 int TMemo::LineCount() const
 {
@@ -28,14 +28,4 @@ void TMemo::SetLine(int index, const String& text)
 void TMemo::AddLine(const String& text)
 {
     Native::AppendLine(Native(), FirstLineOf(text));
-}
-
-void TMemo::ReadOptions(const TControlOptions& options)
-{
-    Native::SetMemoOptions(Native(), options.MaxLength, options.HorizontalScroll);
-}
-
-void TMemo::SetDesignText(const String& lines)
-{
-    Native::SetLines(Native(), lines);
 }

@@ -9,7 +9,7 @@
 class TMemo : public TControl
 {
 public:
-    explicit TMemo(TForm* Parent);
+    TMemo(TComponent* Owner, TNativeHandle<TNativeControl> native);
 
     int LineCount() const;
     // The empty text for a line that does not exist.
@@ -18,8 +18,4 @@ public:
     void SetLine(int index, const String& text);
     // Adds a line after the last one.
     void AddLine(const String& text);
-
-protected:
-    void ReadOptions(const TControlOptions& options) override;
-    void SetDesignText(const String& lines) override;
 };

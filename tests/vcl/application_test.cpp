@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/TApplication.h"
+#include "vcl/internal/ProgramTitle.h"
 
 #include <gtest/gtest.h>
 

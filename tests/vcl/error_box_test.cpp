@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/ModalWatcher.h"
-#include "vcl/ErrorText.h"
-#include "vcl/Native.h"
 #include "vcl/TApplication.h"
+#include "vcl/contract/Native.h"
+#include "vcl/internal/ErrorText.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What the error box says, alike on every window system.
-#include "vcl/ErrorText.h"
+#include "vcl/internal/ErrorText.h"
 #include "vcl/rtl/Unicode.h"
 
 #include <gtest/gtest.h>

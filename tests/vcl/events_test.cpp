@@ -2,7 +2,7 @@
 // Event handlers run, and their errors reach the error display, through the
 // layer's own unit: no application object takes part.
 #include "TestForm.h"
-#include "vcl/Events.h"
+#include "vcl/internal/Events.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "Fonts.h"
 #include "TestForm.h"
 #include "tests/support/GoldenImage.h"
-#include "vcl/DesignScale.h"
-#include "vcl/Native.h"
+#include "vcl/contract/Native.h"
+#include "vcl/internal/DesignScale.h"
 
 #include <QFontInfo>
 #include <QPainter>

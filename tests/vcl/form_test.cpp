@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "QtNative.h"
 #include "TestForm.h"
 #include "tests/support/ModalWatcher.h"
+#include "tests/support/qt/QtObjects.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

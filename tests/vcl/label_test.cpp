@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "QtNative.h"
 #include "TestForm.h"
+#include "tests/support/qt/QtObjects.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -22,7 +22,7 @@ TNativeHandle<TNativeApplication> OpenApplication(int& argc, char** argv)
     LoadQtTranslation(*application->App);
     LoadProgramIcon();
     // Desktops match the program's windows to its launcher by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_FILE_NAME));
+    QGuiApplication::setDesktopFileName(QStringLiteral(RECOGNIZER_APP_ID));
     return application;
 }
 

@@ -7,9 +7,8 @@
 #include "QtNative.h"
 #include "TextMetrics.h"
 
+#include <QGuiApplication>
 #include <QLabel>
-
-#include <cstdlib>
 
 namespace {
 
@@ -42,14 +41,84 @@ QWidget* NewWidget(TControlKind kind, QWidget* window)
 }
 
 // A label keeps its baseline where the design's line metrics put it.
-void KeepDesignBaseline(TNativeControl& control)
+void KeepDesignBaseline(QLabel* label)
 {
-    if (control.Kind != TControlKind::Label)
-        return;
-    auto* label = WidgetAs<QLabel>(control);
     const int ascentDifference = DesignTextMetrics(label->font()).Ascent - label->fontMetrics().ascent();
     label->setContentsMargins(0, std::max(0, ascentDifference), 0, 0);
 }
+
+// The design names no vertical scroll bar: the memo's text scrolls with the cursor alone.
+void SetUpMemo(MemoEditor* memo, const Native::TControlRow& row)
+{
+    memo->setMaxLength(row.MaxLength);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (row.HorizontalScroll) {
+        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    memo->setProgramText(QString::fromStdString(row.Text));
+}
+
+void SetDesignText(TNativeControl& control, const Native::TControlRow& row)
+{
+    const QString text = QString::fromStdString(row.Text);
+    switch (control.Kind) {
+    case TControlKind::Label:
+        WidgetAs<QLabel>(control)->setWordWrap(row.WordWrap);
+        WidgetAs<QLabel>(control)->setText(text);
+        break;
+    case TControlKind::Edit:
+        WidgetAs<EditWidget>(control)->setProgramText(text);
+        break;
+    case TControlKind::Button:
+    case TControlKind::CheckBox:
+        WidgetAs<QAbstractButton>(control)->setText(text);
+        break;
+    case TControlKind::Memo:
+        SetUpMemo(WidgetAs<MemoEditor>(control), row);
+        break;
+    }
+}
+
+TNativeHandle<TNativeControl> CreateControl(TNativeForm& form, const Native::TControlRow& row)
+{
+    TNativeHandle<TNativeControl> control(new TNativeControl{NewWidget(row.Kind, form.Window.get()), row.Kind});
+    QWidget* widget = control->Widget;
+    widget->setObjectName(QString::fromStdString(row.Name));
+    if (!row.Font.IsParentFont())
+        widget->setFont(ControlFont(form, row.Font));
+    if (row.Kind == TControlKind::Label)
+        KeepDesignBaseline(WidgetAs<QLabel>(*control));
+    widget->setGeometry(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
+    widget->setFocusPolicy(row.TabPosition != NoTab ? Qt::StrongFocus : Qt::NoFocus);
+    SetDesignText(*control, row);
+    if (!row.Enabled)
+        widget->setEnabled(false);
+    if (row.AccessibleName)
+        widget->setAccessibleName(QString::fromStdString(*row.AccessibleName));
+    if (row.AccessibleDescription)
+        widget->setAccessibleDescription(QString::fromStdString(*row.AccessibleDescription));
+    return control;
+}
+
+// While the controls are built, the application's font is the form's: a text
+// box lays out its first, empty text in the application's font before it
+// takes the form's, and that would load the desktop's face for nothing
+// (5 % of the instructions to the first paint).
+class FormFontWhileBuilding
+{
+public:
+    explicit FormFontWhileBuilding(const QFont& form) : Desktop_(QGuiApplication::font())
+    {
+        QGuiApplication::setFont(form);
+    }
+    ~FormFontWhileBuilding() { QGuiApplication::setFont(Desktop_); }
+    FormFontWhileBuilding(const FormFontWhileBuilding&) = delete;
+    FormFontWhileBuilding& operator=(const FormFontWhileBuilding&) = delete;
+
+private:
+    QFont Desktop_;
+};
 
 } // namespace
 
@@ -61,11 +130,23 @@ void TNativeDelete::operator()(TNativeControl* control) const noexcept
 
 namespace Native {
 
-TNativeHandle<TNativeControl> CreateControl(TNativeForm& form, TControlKind kind)
+std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, const std::vector<TControlRow>& rows)
 {
-    TNativeHandle<TNativeControl> control(new TNativeControl{NewWidget(kind, form.Window.get()), kind});
-    KeepDesignBaseline(*control);
-    return control;
+    std::vector<TNativeHandle<TNativeControl>> controls;
+    controls.reserve(rows.size());
+    {
+        const FormFontWhileBuilding building(form.Window->font());
+        for (const TControlRow& row : rows)
+            controls.push_back(CreateControl(form, row));
+    }
+    std::vector<QWidget*> tabOrder(rows.size(), nullptr);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].TabPosition != NoTab)
+            tabOrder.at(static_cast<std::size_t>(rows[i].TabPosition)) = controls[i]->Widget;
+    std::erase(tabOrder, nullptr);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    return controls;
 }
 
 TBounds Bounds(const TNativeControl& control)
@@ -87,26 +168,6 @@ bool Enabled(const TNativeControl& control)
 void SetEnabled(TNativeControl& control, bool enabled)
 {
     control.Widget->setEnabled(enabled);
-}
-
-void SetName(TNativeControl& control, const String& name)
-{
-    control.Widget->setObjectName(QString::fromStdString(name));
-}
-
-void SetFont(TNativeControl& control, const TControlFont& design)
-{
-    QFont font = control.Widget->parentWidget()->font();
-    if (design.Height)
-        font.setPixelSize(std::abs(*design.Height));
-    font.setBold(design.Bold);
-    control.Widget->setFont(font);
-    KeepDesignBaseline(control);
-}
-
-void SetTabStop(TNativeControl& control, bool tabStop)
-{
-    control.Widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 String Text(const TNativeControl& control)

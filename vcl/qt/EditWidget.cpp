@@ -29,7 +29,7 @@ QString FirstLineOf(const QString& text)
 
 EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent)
 {
-    setMaxLength(TEdit::UserTextLimit);
+    setMaxLength(Layer::UserTextLimit);
     // textEdited comes before textChanged, so shownText_ is still the text before the change.
     connect(this, &QLineEdit::textEdited, this, [this] { recordUserChange(shownText_); });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { shownText_ = text; });
@@ -38,7 +38,7 @@ EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent)
 void EditWidget::setProgramText(const QString& text)
 {
     // Setting the limit sets the text again, so only when it changes.
-    const int limit = std::max<int>(TEdit::UserTextLimit, static_cast<int>(text.size()));
+    const int limit = std::max<int>(Layer::UserTextLimit, static_cast<int>(text.size()));
     if (limit != maxLength())
         setMaxLength(limit);
     setText(text);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "vcl/TEdit.h"
+#include "vcl/contract/Layer.h"
 #include "vcl/rtl/OneLevelUndo.h"
 
 #include <QLineEdit>
@@ -18,7 +18,7 @@
 // Qt's own unbounded history is emptied after every change, so a box holds
 // at most two texts however long the session; nothing the user sees changes
 // then, and assistive technologies are told nothing of it. The user may put at most
-// TEdit::UserTextLimit characters into a box: a single line much longer than that
+// Layer::UserTextLimit characters into a box: a single line much longer than that
 // takes Qt seconds to lay out and to draw, and so would freeze the window;
 // what goes past it is left out, with a beep.
 class EditWidget : public QLineEdit

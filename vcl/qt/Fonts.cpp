@@ -69,7 +69,7 @@ QByteArray BoldFaceToEmbolden(const QString& path)
 // program requires; returns the family they register, or an empty text.
 QString LoadWineTahoma()
 {
-    const QString directory = QStringLiteral(WINE_FONT_DIR);
+    const QString directory = QStringLiteral(RECOGNIZER_FONT_DIR);
     const int id = QFontDatabase::addApplicationFont(directory + QStringLiteral("/tahoma.ttf"));
     const QByteArray bold = BoldFaceToEmbolden(directory + QStringLiteral("/tahomabd.ttf"));
     if (id < 0 || bold.isEmpty() || QFontDatabase::addApplicationFontFromData(bold) < 0)
@@ -87,6 +87,6 @@ QString FontFamilyFor(const String& designName)
         return name;
     static const QString tahoma = LoadWineTahoma();
     if (tahoma.isEmpty())
-        throw Exception("Tahoma could not be loaded from " WINE_FONT_DIR "; the package fonts-wine provides it");
+        throw Exception("Tahoma could not be loaded from " RECOGNIZER_FONT_DIR "; the package fonts-wine provides it");
     return tahoma;
 }

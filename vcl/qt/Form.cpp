@@ -35,27 +35,32 @@ protected:
     }
 };
 
-// The application's font is the desktop's again once the controls are built.
-void EndControls(TNativeForm& form)
-{
-    if (form.DesktopFont)
-        QGuiApplication::setFont(*std::exchange(form.DesktopFont, std::nullopt));
-}
-
 } // namespace
 
 void TNativeDelete::operator()(TNativeForm* form) const noexcept
 {
-    EndControls(*form);
     delete form;
 }
 
 namespace Native {
 
-TNativeHandle<TNativeForm> CreateForm()
+// The form's colour is the buttons' face; a palette of the form's own costs
+// every control a resolution, so it is set only where the two differ.
+TNativeHandle<TNativeForm> CreateForm(const TFormRow& row)
 {
-    TNativeHandle<TNativeForm> form(new TNativeForm{std::make_unique<QWidget>(), std::nullopt});
-    form->Window->installEventFilter(new DesktopFontFollower(form->Window.get()));
+    TNativeHandle<TNativeForm> form(new TNativeForm{std::make_unique<QWidget>()});
+    QWidget* window = form->Window.get();
+    window->installEventFilter(new DesktopFontFollower(window));
+    window->setObjectName(QString::fromStdString(row.Name));
+    window->setFont(DesignFont(FontFamilyFor(row.FontName), row.Font));
+    QPalette palette = window->palette();
+    if (palette.color(QPalette::Window) != palette.color(QPalette::Button)) {
+        palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+        window->setPalette(palette);
+    }
+    window->setAutoFillBackground(true);
+    window->resize(row.ClientWidth, row.ClientHeight);
+    window->setWindowTitle(QString::fromStdString(row.Caption));
     return form;
 }
 
@@ -68,35 +73,6 @@ int ScreenPixelsPerInch()
 int TextHeight(const String& fontName, const TFontDesign& font)
 {
     return DesignTextMetrics(DesignFont(FontFamilyFor(fontName), font)).Height();
-}
-
-// While the controls are built, the application's font is the form's: a text
-// box lays out its first, empty text in the application's font before it
-// takes the form's, and that would load the desktop's face for nothing
-// (5 % of the instructions to the first paint).
-void SetUpForm(TNativeForm& form, const TFormDesign& laidOut)
-{
-    QWidget* window = form.Window.get();
-    window->setObjectName(QString::fromStdString(laidOut.Name));
-    window->setFont(DesignFont(FontFamilyFor(laidOut.FontName), laidOut.Font));
-    // The form's colour is the buttons' face; a palette of the form's own costs
-    // every control a resolution, so it is set only where the two differ.
-    QPalette palette = window->palette();
-    if (palette.color(QPalette::Window) != palette.color(QPalette::Button)) {
-        palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-        window->setPalette(palette);
-    }
-    window->setAutoFillBackground(true);
-    window->resize(laidOut.ClientWidth, laidOut.ClientHeight);
-    form.DesktopFont = QGuiApplication::font();
-    QGuiApplication::setFont(window->font());
-}
-
-void FinishForm(TNativeForm& form, const std::vector<TNativeControl*>& tabOrder)
-{
-    EndControls(form);
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1]->Widget, tabOrder[i]->Widget);
 }
 
 String FormCaption(const TNativeForm& form)

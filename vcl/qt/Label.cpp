@@ -1,22 +1,27 @@
 // SPDX-License-Identifier: MIT
-// Labels' widgets.
+// Measuring labels' captions.
 #include "QtNative.h"
 #include "TextMetrics.h"
 
 #include <QFontMetrics>
-#include <QLabel>
+
+#include <cstdlib>
+
+QFont ControlFont(const TNativeForm& form, const TControlFont& design)
+{
+    QFont font = form.Window->font();
+    if (design.Height)
+        font.setPixelSize(std::abs(*design.Height));
+    font.setBold(design.Bold);
+    return font;
+}
 
 namespace Native {
 
-void SetWordWrap(TNativeControl& label, bool wordWrap)
-{
-    WidgetAs<QLabel>(label)->setWordWrap(wordWrap);
-}
-
 // A line is as high as the design's metrics make it, not as Qt's do.
-TExtent TextExtent(const TNativeControl& label, const String& text)
+TExtent TextExtent(const TNativeForm& form, const TControlFont& design, const String& text)
 {
-    const QFont font = label.Widget->font();
+    const QFont font = ControlFont(form, design);
     return {QFontMetrics(font).horizontalAdvance(QString::fromStdString(text)), DesignTextMetrics(font).Height()};
 }
 

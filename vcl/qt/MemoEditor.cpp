@@ -3,11 +3,52 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <limits>
 
+namespace {
+
+class ProgramWrite
+{
+public:
+    explicit ProgramWrite(QPlainTextEdit* editor) : Editor_(editor) { Editor_->setUndoRedoEnabled(false); }
+    ~ProgramWrite() { Editor_->setUndoRedoEnabled(true); }
+    ProgramWrite(const ProgramWrite&) = delete;
+    ProgramWrite& operator=(const ProgramWrite&) = delete;
+
+private:
+    QPlainTextEdit* Editor_;
+};
+
+} // namespace
+
 MemoEditor::MemoEditor(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void MemoEditor::setProgramText(const QString& text)
+{
+    const ProgramWrite write(this);
+    setPlainText(text);
+}
+
+void MemoEditor::replaceLineAsProgram(int index, const QString& line)
+{
+    const ProgramWrite write(this);
+    QTextCursor cursor(document()->findBlockByNumber(index));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(line);
+}
+
+void MemoEditor::appendLineAsProgram(const QString& line)
+{
+    const ProgramWrite write(this);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    cursor.insertText(line);
+}
 
 int MemoEditor::room() const
 {

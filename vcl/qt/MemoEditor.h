@@ -12,6 +12,11 @@ public:
 
     void setMaxLength(int maxLength) { maxLength_ = maxLength; }
 
+    // The program's writes, which the user cannot undo: their history starts again after each.
+    void setProgramText(const QString& text);
+    void replaceLineAsProgram(int index, const QString& line);
+    void appendLineAsProgram(const QString& line);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

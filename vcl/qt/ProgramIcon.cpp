@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramIcon.h"
 
+#include "vcl/contract/Layer.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -11,15 +13,15 @@
 #include <cstdint>
 #include <cstring>
 
-// The sizes are in the resources under MAINICON, stored uncompressed, each as
-// its width and height (32-bit numbers) and then its rows of premultiplied
-// ARGB32 pixels: decoded when the program was built, so that starting it
-// decodes nothing (2 % of the instructions to the first paint, against
-// reading the PNG files).
+// The sizes are in the resources under the program icon's name, stored
+// uncompressed, each as its width and height (32-bit numbers) and then its
+// rows of premultiplied ARGB32 pixels: decoded when the program was built, so
+// that starting it decodes nothing (2 % of the instructions to the first
+// paint, against reading the PNG files).
 void LoadProgramIcon()
 {
     QIcon icon;
-    const QDir sizes(QStringLiteral(":/MAINICON"));
+    const QDir sizes(QStringLiteral(":/") + QLatin1String(Layer::ProgramIcon));
     for (const QString& name : sizes.entryList(QDir::Files)) {
         const QResource resource(sizes.filePath(name));
         if (resource.compressionAlgorithm() != QResource::NoCompression || !resource.data())

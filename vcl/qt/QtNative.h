@@ -3,16 +3,12 @@
 // form's window.
 #pragma once
 
-#include "vcl/Native.h"
-#include "vcl/TControl.h"
-#include "vcl/TForm.h"
+#include "vcl/contract/Native.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 struct TNativeControl {
     QWidget* Widget; // owned by the form's window
@@ -21,8 +17,6 @@ struct TNativeControl {
 
 struct TNativeForm {
     std::unique_ptr<QWidget> Window;
-    // The application's font while the controls are built; see SetUpForm.
-    std::optional<QFont> DesktopFont;
 };
 
 struct TNativeApplication {
@@ -30,23 +24,11 @@ struct TNativeApplication {
     std::unique_ptr<QApplication> App;
 };
 
-inline QWidget* WidgetOf(const TControl& control)
-{
-    return control.Native().Widget;
-}
-
-inline QWidget* WindowOf(const TForm& form)
-{
-    return form.Native().Window.get();
-}
-
 // The control's widget as the kind it was created as.
 template <class TWidget> TWidget* WidgetAs(const TNativeControl& control)
 {
     return static_cast<TWidget*>(control.Widget);
 }
 
-template <class TWidget> TWidget* WidgetAs(const TControl& control)
-{
-    return WidgetAs<TWidget>(control.Native());
-}
+// The font of a control of the form: the form's, bold or of another height as its row says.
+QFont ControlFont(const TNativeForm& form, const TControlFont& font);

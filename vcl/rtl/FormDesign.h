@@ -33,13 +33,14 @@ constexpr TControlFont BoldOfHeight(int height)
 
 inline constexpr int NoTab = -1;
 
-// What a kind of control has beyond the common columns.
+// What a kind of control has beyond the common columns, and what few rows set.
 struct TControlOptions {
     bool AutoSize = true;          // labels
     bool WordWrap = false;         // labels
     int MaxLength = 0;             // memo: characters the user may type, 0 for no limit
     bool HorizontalScroll = false; // memo
     String DescribedBy = {};       // check boxes: the text box whose text describes them to assistive technology
+    bool Enabled = true;
 };
 
 struct TControlDesign {

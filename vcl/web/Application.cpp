@@ -3,7 +3,7 @@
 // from the page into the program.
 #include "WebNative.h"
 
-#include "vcl/Events.h"
+#include "vcl/contract/Layer.h"
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -76,7 +76,7 @@ void FromThePage(const std::function<void()>& work) noexcept
     try {
         work();
     } catch (...) {
-        HandleException(std::current_exception());
+        Layer::HandleException(std::current_exception());
     }
 }
 

@@ -1,70 +1,109 @@
 // SPDX-License-Identifier: MIT
 // The controls: the page's own elements, placed where the design puts them;
 // each one created later lies over those before it, as the page paints them
-// in their order. The elements are made and changed by the page's script
-// below, a call each: one call into the page for every property would cost
-// the window a good part of its start.
+// in their order. The page's script below makes all of a form's controls in
+// one call, and changes one in one call: a call into the page for every
+// property cost the window a good part of its start.
 #include "WebNative.h"
 
-#include "vcl/TEdit.h"
+#include "vcl/contract/Layer.h"
 #include "vcl/rtl/Unicode.h"
 
 #include <emscripten.h>
-
-#include <cmath>
 
 namespace {
 
 enum EventCode { Clicked = 0, Changed = 1, Typed = 2, Pasted = 3, Dropped = 4 };
 
+// What MakeControls reads of each row, in its order.
+constexpr int RowNumbers = 14;
+constexpr int RowTexts = 5;
+
 // clang-format off
 
-// The control's elements: the one placed on the form, the one that takes
-// the focus and the one its text shows in; `listener` hears their events.
-EM_JS(emscripten::EM_VAL, MakeControl,
-      (emscripten::EM_VAL form, int kind, int listener, int maxLength, emscripten::EM_VAL* focusable,
-       emscripten::EM_VAL* caption), {
+// Each control's elements: the one placed on the form, the one that takes
+// the focus and the one its text shows in (handles[3 * i] to [3 * i + 2]);
+// its listener hears their events. Row i is numbers[RowNumbers * i] on and
+// texts[RowTexts * i] on.
+EM_JS(void, MakeControls,
+      (emscripten::EM_VAL form, int count, const int* numbers, int rowNumbers, const char* const* texts, int rowTexts,
+       emscripten::EM_VAL* handles), {
     const make = (tag, className) => { const e = document.createElement(tag); e.className = className; return e; };
-    const hear = (element, type, code) =>
-        element.addEventListener(type, (event) => Module.recognizerListener(listener, code, event));
-    let element, input = null, text = null;
-    switch (kind) {
-    case 0: // label
-        element = text = make('div', 'vcl-label');
-        break;
-    case 1: // edit
-        element = input = make('input', 'vcl-edit');
-        input.type = 'text';
-        input.maxLength = maxLength;
-        input.spellcheck = false;
-        input.autocomplete = 'off';
-        hear(input, 'input', 2);
-        hear(input, 'paste', 3);
-        hear(input, 'drop', 4);
-        break;
-    case 2: // button
-        element = input = text = make('button', 'vcl-button');
-        input.type = 'button';
-        hear(input, 'click', 0);
-        break;
-    case 3: // check box: the box has toggled by the time its change is told
-        element = make('label', 'vcl-checkbox');
-        input = document.createElement('input');
-        input.type = 'checkbox';
-        text = document.createElement('span');
-        element.append(input, text);
-        hear(input, 'change', 1);
-        break;
-    default: // memo
-        element = input = make('textarea', 'vcl-memo');
-        input.wrap = 'off';
-        input.spellcheck = false;
-        break;
+    const controls = document.createDocumentFragment();
+    for (let i = 0; i < count; ++i) {
+        const [kind, listener, left, top, width, height, tabIndex, enabled, wordWrap, maxLength, horizontalScroll, bold,
+               hasName, hasDescription] = HEAP32.subarray((numbers >> 2) + rowNumbers * i);
+        const text = (k) => UTF8ToString(HEAPU32[(texts >> 2) + rowTexts * i + k]);
+        const hear = (element, type, code) =>
+            element.addEventListener(type, (event) => Module.recognizerListener(listener, code, event));
+        let element, input = null, caption = null;
+        switch (kind) {
+        case 0: // label
+            element = caption = make('div', 'vcl-label');
+            element.style.whiteSpace = wordWrap ? 'pre-wrap' : 'pre';
+            caption.textContent = text(1);
+            break;
+        case 1: // edit
+            element = input = make('input', 'vcl-edit');
+            input.type = 'text';
+            input.maxLength = maxLength;
+            input.spellcheck = false;
+            input.autocomplete = 'off';
+            input.value = text(1);
+            hear(input, 'input', 2);
+            hear(input, 'paste', 3);
+            hear(input, 'drop', 4);
+            break;
+        case 2: // button
+            element = input = caption = make('button', 'vcl-button');
+            input.type = 'button';
+            caption.textContent = text(1);
+            hear(input, 'click', 0);
+            break;
+        case 3: // check box: the box has toggled by the time its change is told
+            element = make('label', 'vcl-checkbox');
+            input = document.createElement('input');
+            input.type = 'checkbox';
+            caption = document.createElement('span');
+            caption.textContent = text(1);
+            element.append(input, caption);
+            hear(input, 'change', 1);
+            break;
+        default: // memo
+            element = input = make('textarea', 'vcl-memo');
+            input.wrap = 'off';
+            input.spellcheck = false;
+            if (maxLength > 0)
+                input.maxLength = maxLength;
+            input.style.overflowX = horizontalScroll ? 'scroll' : 'hidden';
+            input.value = text(1);
+            break;
+        }
+        element.dataset.name = text(0);
+        const style = element.style;
+        style.left = left + 'px';
+        style.top = top + 'px';
+        style.width = width + 'px';
+        style.height = height + 'px';
+        const font = text(2);
+        if (font) {
+            style.font = font;
+            element.classList.toggle('vcl-bold', !!bold);
+        }
+        if (input) {
+            input.tabIndex = tabIndex > 0 ? tabIndex : -1;
+            input.disabled = !enabled;
+            if (hasName)
+                input.setAttribute('aria-label', text(3));
+            if (hasDescription)
+                input.setAttribute('aria-description', text(4));
+        }
+        controls.append(element);
+        HEAPU32[(handles >> 2) + 3 * i] = Emval.toHandle(element);
+        HEAPU32[(handles >> 2) + 3 * i + 1] = input ? Emval.toHandle(input) : 0;
+        HEAPU32[(handles >> 2) + 3 * i + 2] = caption ? Emval.toHandle(caption) : 0;
     }
-    Emval.toValue(form).appendChild(element);
-    HEAPU32[focusable >> 2] = input ? Emval.toHandle(input) : 0;
-    HEAPU32[caption >> 2] = text ? Emval.toHandle(text) : 0;
-    return Emval.toHandle(element);
+    Emval.toValue(form).append(controls);
 });
 
 EM_JS(void, PlaceElement, (emscripten::EM_VAL element, int left, int top, int width, int height), {
@@ -85,26 +124,6 @@ EM_JS(void, SetElementAttribute, (emscripten::EM_VAL element, const char* name, 
 
 EM_JS(void, SetElementNumber, (emscripten::EM_VAL element, const char* property, int value), {
     Emval.toValue(element)[UTF8ToString(property)] = value;
-});
-
-// Wine's bold Tahoma has the bold advances but outlines of regular weight; a
-// thin stroke around them (the class vcl-bold) makes the text look bold.
-EM_JS(void, SetElementFont, (emscripten::EM_VAL element, const char* font, int bold), {
-    const e = Emval.toValue(element);
-    e.style.font = UTF8ToString(font);
-    e.classList.toggle('vcl-bold', !!bold);
-});
-
-// The width of a text on one line in the font, and a line's height, each
-// rounded, measured without laying the page out.
-EM_JS(void, MeasureText, (const char* font, const char* text, int* extent), {
-    if (!Module.vclCanvas)
-        Module.vclCanvas = document.createElement('canvas').getContext('2d');
-    const context = Module.vclCanvas;
-    context.font = UTF8ToString(font);
-    const metrics = context.measureText(UTF8ToString(text));
-    HEAP32[extent >> 2] = Math.ceil(metrics.width);
-    HEAP32[(extent >> 2) + 1] = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
 });
 
 // clang-format on
@@ -165,20 +184,55 @@ void TNativeDelete::operator()(TNativeControl* control) const noexcept
 
 namespace Native {
 
-TNativeHandle<TNativeControl> CreateControl(TNativeForm& form, TControlKind kind)
+// Wine's bold Tahoma has the bold advances but outlines of regular weight; a
+// thin stroke around them (the class vcl-bold) makes the text look bold.
+std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, const std::vector<TControlRow>& rows)
 {
-    TNativeHandle<TNativeControl> control(new TNativeControl);
-    control->Form = &form;
-    control->Kind = kind;
-    TNativeControl* native = control.get();
-    const int listener = Listen([native](int code, val event) { Hear(*native, code, std::move(event)); });
-    emscripten::EM_VAL focusable = nullptr;
-    emscripten::EM_VAL caption = nullptr;
-    control->Element = Own(MakeControl(form.Element.as_handle(), static_cast<int>(kind), listener, TEdit::UserTextLimit,
-                                       &focusable, &caption));
-    control->Focusable = Own(focusable);
-    control->Caption = Own(caption);
-    return control;
+    std::vector<TNativeHandle<TNativeControl>> controls;
+    std::vector<int> numbers;
+    std::vector<String> texts;
+    for (const TControlRow& row : rows) {
+        TNativeHandle<TNativeControl> control(new TNativeControl);
+        control->Form = &form;
+        control->Kind = row.Kind;
+        control->Place = row.Bounds;
+        TNativeControl* native = control.get();
+        const int listener = Listen([native](int code, val event) { Hear(*native, code, std::move(event)); });
+        const int maxLength = row.Kind == TControlKind::Edit ? Layer::UserTextLimit : row.MaxLength;
+        const int rowNumbers[] = {static_cast<int>(row.Kind),
+                                  listener,
+                                  row.Bounds.Left,
+                                  row.Bounds.Top,
+                                  row.Bounds.Width,
+                                  row.Bounds.Height,
+                                  row.TabPosition == NoTab ? 0 : row.TabPosition + 1,
+                                  row.Enabled,
+                                  row.WordWrap,
+                                  maxLength,
+                                  row.HorizontalScroll,
+                                  row.Font.Bold,
+                                  row.AccessibleName.has_value(),
+                                  row.AccessibleDescription.has_value()};
+        static_assert(std::size(rowNumbers) == RowNumbers);
+        numbers.insert(numbers.end(), std::begin(rowNumbers), std::end(rowNumbers));
+        const String rowTexts[] = {row.Name, row.Text, row.Font.IsParentFont() ? String() : CssFont(form, row.Font),
+                                   row.AccessibleName.value_or(String()), row.AccessibleDescription.value_or(String())};
+        static_assert(std::size(rowTexts) == RowTexts);
+        texts.insert(texts.end(), std::begin(rowTexts), std::end(rowTexts));
+        controls.push_back(std::move(control));
+    }
+    std::vector<const char*> textPointers;
+    for (const String& text : texts)
+        textPointers.push_back(text.c_str());
+    std::vector<emscripten::EM_VAL> handles(3 * rows.size(), nullptr);
+    MakeControls(form.Element.as_handle(), static_cast<int>(rows.size()), numbers.data(), RowNumbers,
+                 textPointers.data(), RowTexts, handles.data());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        controls[i]->Element = Own(handles[3 * i]);
+        controls[i]->Focusable = Own(handles[3 * i + 1]);
+        controls[i]->Caption = Own(handles[3 * i + 2]);
+    }
+    return controls;
 }
 
 TBounds Bounds(const TNativeControl& control)
@@ -201,24 +255,6 @@ void SetEnabled(TNativeControl& control, bool enabled)
 {
     if (!control.Focusable.isUndefined())
         SetElementNumber(control.Focusable.as_handle(), "disabled", !enabled);
-}
-
-void SetName(TNativeControl& control, const String& name)
-{
-    SetElementAttribute(control.Element.as_handle(), "data-name", name.c_str());
-}
-
-void SetFont(TNativeControl& control, const TControlFont& font)
-{
-    const TNativeForm& form = *control.Form;
-    control.Font = CssFont(form.FontName, font.Height ? *font.Height : form.FontHeight, font.Bold);
-    SetElementFont(control.Element.as_handle(), control.Font.c_str(), font.Bold);
-}
-
-void SetTabStop(TNativeControl& control, bool tabStop)
-{
-    if (!control.Focusable.isUndefined() && !tabStop)
-        SetElementNumber(control.Focusable.as_handle(), "tabIndex", -1);
 }
 
 String Text(const TNativeControl& control)
@@ -263,20 +299,6 @@ void SetAccessibleName(TNativeControl& control, const String& name)
 void SetAccessibleDescription(TNativeControl& control, const String& description)
 {
     SetElementAttribute(control.Focusable.as_handle(), "aria-description", description.c_str());
-}
-
-void SetWordWrap(TNativeControl& label, bool wordWrap)
-{
-    label.Element["style"].set("whiteSpace", val(wordWrap ? "pre-wrap" : "pre"));
-}
-
-TExtent TextExtent(const TNativeControl& label, const String& text)
-{
-    const TNativeForm& form = *label.Form;
-    const String font = label.Font.empty() ? CssFont(form.FontName, form.FontHeight, false) : label.Font;
-    int extent[2] = {};
-    MeasureText(font.c_str(), text.c_str(), extent);
-    return {extent[0], extent[1]};
 }
 
 } // namespace Native

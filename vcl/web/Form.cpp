@@ -3,7 +3,53 @@
 // controls; the page's title is the form's caption.
 #include "WebNative.h"
 
-#include <cmath>
+#include <emscripten.h>
+
+namespace {
+
+// clang-format off
+
+EM_JS(emscripten::EM_VAL, MakeForm, (const char* name, const char* caption, const char* font, int width, int height), {
+    const form = document.createElement('div');
+    form.className = 'vcl-form';
+    form.dataset.name = UTF8ToString(name);
+    form.dataset.caption = UTF8ToString(caption);
+    const style = form.style;
+    style.display = 'none';
+    style.font = UTF8ToString(font);
+    style.width = width + 'px';
+    style.height = height + 'px';
+    document.body.append(form);
+    return Emval.toHandle(form);
+});
+
+// The first control in the tab order that can take the focus takes it, as in a dialog.
+EM_JS(void, ShowFormElement, (emscripten::EM_VAL element), {
+    const form = Emval.toValue(element);
+    form.style.display = 'block';
+    document.title = form.dataset.caption;
+    const first = [...form.querySelectorAll('[tabindex]')]
+                      .filter((control) => control.tabIndex > 0 && !control.disabled)
+                      .sort((a, b) => a.tabIndex - b.tabIndex)[0];
+    if (first)
+        first.focus();
+});
+
+// The width of a text on one line in the font, and a line's height, each
+// rounded, measured without laying the page out.
+EM_JS(void, MeasureTextInto, (const char* font, const char* text, int* extent), {
+    if (!Module.vclCanvas)
+        Module.vclCanvas = document.createElement('canvas').getContext('2d');
+    const context = Module.vclCanvas;
+    context.font = UTF8ToString(font);
+    const metrics = context.measureText(UTF8ToString(text));
+    HEAP32[extent >> 2] = Math.ceil(metrics.width);
+    HEAP32[(extent >> 2) + 1] = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
+});
+
+// clang-format on
+
+} // namespace
 
 void TNativeDelete::operator()(TNativeForm* form) const noexcept
 {
@@ -11,15 +57,28 @@ void TNativeDelete::operator()(TNativeForm* form) const noexcept
     delete form;
 }
 
+Native::TExtent MeasureText(const String& font, const String& text)
+{
+    int extent[2] = {};
+    MeasureTextInto(font.c_str(), text.c_str(), extent);
+    return {extent[0], extent[1]};
+}
+
+String CssFont(const TNativeForm& form, const TControlFont& font)
+{
+    return CssFont(form.FontName, font.Height ? *font.Height : form.FontHeight, font.Bold);
+}
+
 namespace Native {
 
-TNativeHandle<TNativeForm> CreateForm()
+TNativeHandle<TNativeForm> CreateForm(const TFormRow& row)
 {
     TNativeHandle<TNativeForm> form(new TNativeForm);
-    form->Element = Document().call<val>("createElement", val("div"));
-    form->Element.set("className", val("vcl-form"));
-    form->Element["style"].set("display", val("none"));
-    Document()["body"].call<void>("appendChild", form->Element);
+    form->FontName = row.FontName;
+    form->FontHeight = row.Font.Height;
+    form->Element = val::take_ownership(MakeForm(row.Name.c_str(), row.Caption.c_str(),
+                                                 CssFont(row.FontName, row.Font.Height, row.Font.Bold).c_str(),
+                                                 row.ClientWidth, row.ClientHeight));
     return form;
 }
 
@@ -33,31 +92,12 @@ int ScreenPixelsPerInch()
 // A line's height in a font: its ascent and descent, each rounded, as the page lays lines out.
 int TextHeight(const String& fontName, const TFontDesign& font)
 {
-    static val context = val::undefined();
-    if (context.isUndefined())
-        context = Document().call<val>("createElement", val("canvas")).call<val>("getContext", val("2d"));
-    context.set("font", val(CssFont(fontName, font.Height, font.Bold)));
-    const val metrics = context.call<val>("measureText", val("Hg"));
-    return static_cast<int>(std::lround(metrics["fontBoundingBoxAscent"].as<double>()) +
-                            std::lround(metrics["fontBoundingBoxDescent"].as<double>()));
+    return MeasureText(CssFont(fontName, font.Height, font.Bold), "Hg").Height;
 }
 
-void SetUpForm(TNativeForm& form, const TFormDesign& laidOut)
+TExtent TextExtent(const TNativeForm& form, const TControlFont& font, const String& text)
 {
-    form.FontName = laidOut.FontName;
-    form.FontHeight = laidOut.Font.Height;
-    form.Element["dataset"].set("name", val(laidOut.Name));
-    val style = form.Element["style"];
-    style.set("font", val(CssFont(laidOut.FontName, laidOut.Font.Height, laidOut.Font.Bold)));
-    style.set("width", val(std::to_string(laidOut.ClientWidth) + "px"));
-    style.set("height", val(std::to_string(laidOut.ClientHeight) + "px"));
-}
-
-// The page visits the controls in the order of their tab indices.
-void FinishForm(TNativeForm& /*form*/, const std::vector<TNativeControl*>& tabOrder)
-{
-    for (std::size_t i = 0; i < tabOrder.size(); ++i)
-        tabOrder[i]->Focusable.set("tabIndex", val(static_cast<int>(i) + 1));
+    return MeasureText(CssFont(form, font), text);
 }
 
 String FormCaption(const TNativeForm& form)
@@ -83,22 +123,10 @@ int ClientHeight(const TNativeForm& form)
     return form.Element["clientHeight"].as<int>();
 }
 
-// The first control in the tab order that can take the focus takes it, as in a dialog.
 void ShowForm(TNativeForm& form)
 {
     form.Shown = true;
-    form.Element["style"].set("display", val("block"));
-    Document().set("title", val(FormCaption(form)));
-    for (int position = 1;; ++position) {
-        const val control =
-            form.Element.call<val>("querySelector", val("[tabindex=\"" + std::to_string(position) + "\"]"));
-        if (control.isNull())
-            break;
-        if (!control["disabled"].as<bool>()) {
-            control.call<void>("focus");
-            break;
-        }
-    }
+    ShowFormElement(form.Element.as_handle());
 }
 
 } // namespace Native

@@ -55,17 +55,4 @@ void AppendLine(TNativeControl& memo, const String& line)
     SetLinesOf(memo, lines);
 }
 
-void SetLines(TNativeControl& memo, const String& lines)
-{
-    memo.Element.set("value", val(lines));
-}
-
-// A limit of the user's typing alone: the page never applies it to the program's writes.
-void SetMemoOptions(TNativeControl& memo, int maxLength, bool horizontalScroll)
-{
-    if (maxLength > 0)
-        memo.Element.set("maxLength", val(maxLength));
-    memo.Element["style"].set("overflowX", val(horizontalScroll ? "scroll" : "hidden"));
-}
-
 } // namespace Native

@@ -4,9 +4,7 @@
 // texts become the page's strings only here.
 #pragma once
 
-#include "vcl/Native.h"
-#include "vcl/TControl.h"
-#include "vcl/TForm.h"
+#include "vcl/contract/Native.h"
 
 #include <emscripten/val.h>
 
@@ -22,7 +20,6 @@ struct TNativeControl {
     TNativeForm* Form = nullptr;
     TControlKind Kind;
     Native::TBounds Place = {};
-    String Font; // its own CSS font; empty for its form's
     std::function<void()> Click;
     std::function<void()> TextChange;
 };
@@ -37,25 +34,15 @@ struct TNativeForm {
 struct TNativeApplication {
 };
 
-inline const val& ElementOf(const TControl& control)
-{
-    return control.Native().Element;
-}
-
-inline const val& FocusableOf(const TControl& control)
-{
-    return control.Native().Focusable;
-}
-
-inline const val& ElementOf(const TForm& form)
-{
-    return form.Native().Element;
-}
-
 val Document();
 
 // The CSS font of a design's face at a height in pixels, bold or not.
 String CssFont(const String& face, int height, bool bold);
+// The CSS font of a control of the form: the form's, bold or of another height as its row says.
+String CssFont(const TNativeForm& form, const TControlFont& font);
+
+// The width of a text on one line in the CSS font, and a line's height.
+Native::TExtent MeasureText(const String& font, const String& text);
 
 // Every call from the page into the program comes through here: nothing
 // thrown escapes into the page's script.

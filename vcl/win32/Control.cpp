@@ -6,15 +6,11 @@
 // under Wine.
 #include "Win32Native.h"
 
-#include "vcl/Events.h"
-#include "vcl/TEdit.h"
+#include "vcl/contract/Layer.h"
 
 #include <algorithm>
 
 namespace {
-
-// A property of the control's own window names it: no other code sets it.
-constexpr wchar_t ControlProperty[] = L"org.recognizer.TNativeControl";
 
 struct TWindowKind {
     const wchar_t* ClassName;
@@ -23,54 +19,70 @@ struct TWindowKind {
 };
 
 // An "&" in a caption is shown as it is. Return in the memo starts a new
-// line; a single-line box scrolls with its text. The kinds that take the
-// focus are tab stops until the design says otherwise.
-TWindowKind WindowKindOf(TControlKind kind)
+// line; a single-line box scrolls with its text.
+TWindowKind WindowKindOf(const Native::TControlRow& row)
 {
-    switch (kind) {
+    switch (row.Kind) {
     case TControlKind::Label:
-        return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+        return {L"STATIC", static_cast<DWORD>((row.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP) | SS_NOPREFIX), 0};
     case TControlKind::Edit:
-        return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE};
+        return {L"EDIT", ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE};
     case TControlKind::Button:
-        return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+        return {L"BUTTON", BS_PUSHBUTTON, 0};
     case TControlKind::CheckBox:
-        return {L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+        return {L"BUTTON", BS_AUTOCHECKBOX, 0};
     case TControlKind::Memo:
-        return {L"EDIT", WS_TABSTOP | ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE};
+        return {L"EDIT",
+                static_cast<DWORD>(ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN |
+                                   (row.HorizontalScroll ? WS_HSCROLL : 0)),
+                WS_EX_CLIENTEDGE};
     }
     throw Exception("Unknown control kind");
 }
 
-// The rest of its form's controls lie as they were created: each over the ones before it.
-HWND InsertAfter(const TNativeControl& control)
+// The memo's lines are separated by "\r\n".
+std::wstring WindowTextOf(const Native::TControlRow& row)
 {
-    const auto& controls = control.Form->Controls;
-    const auto next = std::find(controls.begin(), controls.end(), &control) + 1;
-    return next < controls.end() && (*next)->Handle ? (*next)->Handle : HWND_TOP;
+    const std::wstring text = Widen(row.Text);
+    if (row.Kind != TControlKind::Memo)
+        return text;
+    std::wstring lines;
+    for (wchar_t c : text)
+        lines += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
+    return lines;
 }
 
-// Siblings clip each other, so that what shows of a control is what a click reaches.
-void CreateChildWindow(TNativeControl& control, DWORD extraStyle)
+void SetTextLimit(TNativeControl& control, int limit)
 {
-    const TWindowKind kind = WindowKindOf(control.Kind);
-    const HWND handle = CreateWindowExW(
-        kind.ExtendedStyle, kind.ClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.Style | extraStyle, 0,
-        0, 0, 0, control.Form->Window, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(control.Id)),
-        GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(control.Handle, EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0);
+    control.TextLimit = limit;
+}
+
+// The window made once with all its row: its final style, text, place and
+// size, then its font. Siblings clip each other, so that what shows of a
+// control is what a click reaches. A text box's limit holds the user back,
+// not the program: one longer than the limit moves it up, so that the user
+// can still edit what the program wrote.
+void CreateChildWindow(TNativeControl& control, const Native::TControlRow& row)
+{
+    const TWindowKind kind = WindowKindOf(row);
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.Style |
+                        (row.TabPosition != NoTab ? WS_TABSTOP : 0) | (row.Enabled ? 0 : WS_DISABLED);
+    const std::wstring text = WindowTextOf(row);
+    const HWND handle =
+        CreateWindowExW(kind.ExtendedStyle, kind.ClassName, text.c_str(), style, row.Bounds.Left, row.Bounds.Top,
+                        row.Bounds.Width, row.Bounds.Height, control.Form->Window,
+                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(control.Id)), GetModuleHandleW(nullptr), nullptr);
     if (!handle)
         throw Exception("A control could not be created (error " + std::to_string(GetLastError()) + ")");
-    if (!SetPropW(handle, ControlProperty, &control)) {
-        DestroyWindow(handle);
-        throw Exception("A control could not be subclassed");
-    }
     control.Handle = handle;
     control.ClassProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProcedure)));
-    control.Placed = false;
-    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(control.Form->FormFont), FALSE);
-    if (control.Kind == TControlKind::Edit)
-        SendMessageW(handle, EM_SETLIMITTEXT, TEdit::UserTextLimit, 0);
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFontOf(*control.Form, row.Font)), FALSE);
+    if (row.Kind == TControlKind::Edit)
+        SetTextLimit(control, std::max<int>(Layer::UserTextLimit, static_cast<int>(text.size())));
+    else if (row.Kind == TControlKind::Memo)
+        SetTextLimit(control, row.MaxLength);
 }
 
 LRESULT ClassProcedure(const TNativeControl& control, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -110,59 +122,71 @@ LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     if (message == WM_NCDESTROY) {
         const WNDPROC classProcedure = control->ClassProcedure;
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProcedure));
-        RemovePropW(window, ControlProperty);
         control->Handle = nullptr;
         return CallWindowProcW(classProcedure, window, message, wParam, lParam);
     }
     try {
         return HandleMessage(*control, window, message, wParam, lParam);
     } catch (...) {
-        HandleException(std::current_exception());
+        Layer::HandleException(std::current_exception());
         return ClassProcedure(*control, window, message, wParam, lParam);
     }
 }
 
+// Its form is its parent, and its number its window's id: both are read in
+// this process, where a window property took a round trip to Wine's server
+// on every message.
 TNativeControl* ControlOfWindow(HWND window)
 {
-    return window ? static_cast<TNativeControl*>(GetPropW(window, ControlProperty)) : nullptr;
-}
-
-// A style that a control reads only when it is created needs a new window,
-// as the component library's own controls get one.
-void RecreateWithStyle(TNativeControl& control, DWORD extraStyle)
-{
-    const Native::TBounds bounds = Native::Bounds(control);
-    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(control.Handle, WM_GETFONT, 0, 0));
-    const LONG_PTR style = GetWindowLongPtrW(control.Handle, GWL_STYLE);
-    const std::wstring text = Widen(WindowText(control.Handle));
-    DestroyWindow(control.Handle);
-    CreateChildWindow(control, extraStyle);
-    SetWindowLongPtrW(control.Handle, GWL_STYLE, style | extraStyle);
-    SendMessageW(control.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    SetWindowTextW(control.Handle, text.c_str());
-    Native::SetBounds(control, bounds);
+    const TNativeForm* form = window ? FormOfWindow(GetParent(window)) : nullptr;
+    if (!form)
+        return nullptr;
+    const LONG_PTR id = GetWindowLongPtrW(window, GWLP_ID);
+    if (id < 1 || static_cast<std::size_t>(id) > form->Controls.size())
+        return nullptr;
+    TNativeControl* control = form->Controls[static_cast<std::size_t>(id - 1)];
+    return control && control->Handle == window ? control : nullptr;
 }
 
 void TNativeDelete::operator()(TNativeControl* control) const noexcept
 {
     if (control->Handle)
         DestroyWindow(control->Handle);
-    for (auto* list : {&control->Form->Controls, &control->Form->TabOrder})
-        std::erase(*list, control);
+    std::replace(control->Form->Controls.begin(), control->Form->Controls.end(), control,
+                 static_cast<TNativeControl*>(nullptr));
+    std::erase(control->Form->TabOrder, control);
     delete control;
 }
 
 namespace Native {
 
-TNativeHandle<TNativeControl> CreateControl(TNativeForm& form, TControlKind kind)
+// Made from the last to the first: a new child window lies under those made
+// before it, so each then lies over those that come before it in the rows.
+std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, const std::vector<TControlRow>& rows)
 {
-    TNativeHandle<TNativeControl> control(new TNativeControl);
-    control->Form = &form;
-    control->Kind = kind;
-    control->Id = static_cast<WORD>(form.Controls.size() + 1);
-    form.Controls.push_back(control.get());
-    CreateChildWindow(*control, 0);
-    return control;
+    std::vector<TNativeHandle<TNativeControl>> controls;
+    controls.reserve(rows.size());
+    for (const TControlRow& row : rows) {
+        TNativeHandle<TNativeControl> control(new TNativeControl);
+        control->Form = &form;
+        control->Kind = row.Kind;
+        control->Name = row.Name;
+        control->AccessibleName = row.AccessibleName ? std::optional(Widen(*row.AccessibleName)) : std::nullopt;
+        control->AccessibleDescription =
+            row.AccessibleDescription ? std::optional(Widen(*row.AccessibleDescription)) : std::nullopt;
+        form.Controls.push_back(control.get());
+        control->Id = static_cast<WORD>(form.Controls.size());
+        controls.push_back(std::move(control));
+    }
+    for (std::size_t i = rows.size(); i-- > 0;)
+        CreateChildWindow(*controls[i], rows[i]);
+    // The tab column is not the children's z-order: the form's keyboard follows it itself.
+    form.TabOrder.assign(rows.size(), nullptr);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].TabPosition != NoTab)
+            form.TabOrder.at(static_cast<std::size_t>(rows[i].TabPosition)) = controls[i].get();
+    std::erase(form.TabOrder, nullptr);
+    return controls;
 }
 
 TBounds Bounds(const TNativeControl& control)
@@ -173,14 +197,10 @@ TBounds Bounds(const TNativeControl& control)
     return {bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
-// A new window lies under those before it; its first placing also lays it
-// over them, one call to the window system for both.
 void SetBounds(TNativeControl& control, const TBounds& bounds)
 {
-    const UINT order = control.Placed ? SWP_NOZORDER : 0;
-    SetWindowPos(control.Handle, control.Placed ? nullptr : InsertAfter(control), bounds.Left, bounds.Top, bounds.Width,
-                 bounds.Height, order | SWP_NOACTIVATE);
-    control.Placed = true;
+    SetWindowPos(control.Handle, nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool Enabled(const TNativeControl& control)
@@ -193,43 +213,20 @@ void SetEnabled(TNativeControl& control, bool enabled)
     EnableWindow(control.Handle, enabled ? TRUE : FALSE);
 }
 
-void SetName(TNativeControl& control, const String& name)
-{
-    control.Name = name;
-}
-
-void SetFont(TNativeControl& control, const TControlFont& font)
-{
-    const HFONT handle = FormFontOf(*control.Form, font.Height ? *font.Height : control.Form->FontHeight, font.Bold);
-    SendMessageW(control.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(handle), FALSE);
-}
-
-// Each change of a window's style is a call to the window system; most
-// controls have the style they were made with.
-void SetTabStop(TNativeControl& control, bool tabStop)
-{
-    const LONG_PTR style = GetWindowLongPtrW(control.Handle, GWL_STYLE);
-    const LONG_PTR wanted = tabStop ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP);
-    if (wanted != style)
-        SetWindowLongPtrW(control.Handle, GWL_STYLE, wanted);
-}
-
 String Text(const TNativeControl& control)
 {
     return WindowText(control.Handle);
 }
 
-// A text box's limit holds the user back, not the program; a longer text
-// moves it up so that the user can still edit what the program wrote. The
-// EDIT control's own single level of undo is the box's: the program's writes
-// empty it.
+// The EDIT control's own single level of undo is the box's: the program's
+// writes empty it.
 void SetText(TNativeControl& control, const String& text)
 {
     const std::wstring wide = Widen(text);
     if (control.Kind == TControlKind::Edit) {
-        const auto limit = static_cast<WPARAM>(std::max<std::size_t>(TEdit::UserTextLimit, wide.size()));
-        if (static_cast<WPARAM>(SendMessageW(control.Handle, EM_GETLIMITTEXT, 0, 0)) != limit)
-            SendMessageW(control.Handle, EM_SETLIMITTEXT, limit, 0);
+        const int limit = std::max<int>(Layer::UserTextLimit, static_cast<int>(wide.size()));
+        if (limit != control.TextLimit)
+            SetTextLimit(control, limit);
     }
     SetWindowTextW(control.Handle, wide.c_str());
     if (control.Kind == TControlKind::Edit)

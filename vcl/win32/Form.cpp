@@ -2,7 +2,7 @@
 // A form's window on Windows.
 #include "Win32Native.h"
 
-#include "vcl/Events.h"
+#include "vcl/contract/Layer.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     try {
         return HandleMessage(*form, window, message, wParam, lParam);
     } catch (...) {
-        HandleException(std::current_exception());
+        Layer::HandleException(std::current_exception());
         return 0;
     }
 }
@@ -90,9 +90,10 @@ void RegisterFormClass()
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = FormProcedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
+    const std::wstring icon = Widen(Layer::ProgramIcon);
+    windowClass.hIcon = LoadIconW(windowClass.hInstance, icon.c_str());
     windowClass.hIconSm =
-        static_cast<HICON>(LoadImageW(windowClass.hInstance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+        static_cast<HICON>(LoadImageW(windowClass.hInstance, icon.c_str(), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                       GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -126,7 +127,7 @@ TNativeForm* FormOfWindow(HWND window)
     return reinterpret_cast<TNativeForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-HFONT FormFontOf(TNativeForm& form, int height, bool bold)
+HFONT FormFontOf(const TNativeForm& form, int height, bool bold)
 {
     auto font = form.Fonts.find({height, bold});
     if (font == form.Fonts.end())
@@ -134,15 +135,29 @@ HFONT FormFontOf(TNativeForm& form, int height, bool bold)
     return font->second.Handle();
 }
 
+HFONT ControlFontOf(const TNativeForm& form, const TControlFont& font)
+{
+    return font.IsParentFont() ? form.FormFont
+                               : FormFontOf(form, font.Height ? *font.Height : form.FontHeight, font.Bold);
+}
+
 namespace Native {
 
-TNativeHandle<TNativeForm> CreateForm()
+// The window is made with its caption and final size, then takes its font.
+TNativeHandle<TNativeForm> CreateForm(const TFormRow& row)
 {
     RegisterFormClass();
     TNativeHandle<TNativeForm> form(new TNativeForm);
-    if (!CreateWindowExW(FormExtendedStyle, FormClass, L"", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                         CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), form.get()))
+    form->FontName = Widen(row.FontName);
+    form->FontHeight = row.Font.Height;
+    form->FormFont = FormFontOf(*form, row.Font.Height, row.Font.Bold);
+    RECT frame{0, 0, row.ClientWidth, row.ClientHeight};
+    AdjustWindowRectEx(&frame, FormStyle, FALSE, FormExtendedStyle);
+    if (!CreateWindowExW(FormExtendedStyle, FormClass, Widen(row.Caption).c_str(), FormStyle, CW_USEDEFAULT,
+                         CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), form.get()))
         throw Exception("A form's window could not be created (error " + std::to_string(GetLastError()) + ")");
+    SendMessageW(form->Window, WM_SETFONT, reinterpret_cast<WPARAM>(form->FormFont), FALSE);
     return form;
 }
 
@@ -155,25 +170,6 @@ int TextHeight(const String& fontName, const TFontDesign& font)
 {
     const Font measured(Widen(fontName), font.Height, font.Bold);
     return DeviceContext(nullptr, measured.Handle()).LineHeight();
-}
-
-void SetUpForm(TNativeForm& form, const TFormDesign& laidOut)
-{
-    form.FontName = Widen(laidOut.FontName);
-    form.FontHeight = laidOut.Font.Height;
-    form.FormFont = FormFontOf(form, laidOut.Font.Height, laidOut.Font.Bold);
-    SendMessageW(form.Window, WM_SETFONT, reinterpret_cast<WPARAM>(form.FormFont), FALSE);
-    RECT frame{0, 0, laidOut.ClientWidth, laidOut.ClientHeight};
-    AdjustWindowRectEx(&frame, FormStyle, FALSE, FormExtendedStyle);
-    SetWindowPos(form.Window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// The tab column is not the children's z-order, which is their creation
-// order: the form's keyboard follows it itself.
-void FinishForm(TNativeForm& form, const std::vector<TNativeControl*>& tabOrder)
-{
-    form.TabOrder = tabOrder;
 }
 
 String FormCaption(const TNativeForm& form)

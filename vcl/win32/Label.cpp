@@ -1,22 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Labels: STATIC controls, drawn over the form's background (the form answers WM_CTLCOLORSTATIC).
+// Labels: STATIC controls, drawn over the form's background (the form
+// answers WM_CTLCOLORSTATIC), their captions measured in a device context in
+// memory that the form keeps.
 #include "Win32Native.h"
 
 namespace Native {
 
-void SetWordWrap(TNativeControl& label, bool wordWrap)
+TExtent TextExtent(const TNativeForm& form, const TControlFont& font, const String& text)
 {
-    const LONG_PTR style = GetWindowLongPtrW(label.Handle, GWL_STYLE) & ~(SS_LEFT | SS_LEFTNOWORDWRAP);
-    SetWindowLongPtrW(label.Handle, GWL_STYLE, style | (wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP));
-}
-
-TExtent TextExtent(const TNativeControl& label, const String& text)
-{
-    std::optional<MeasuringContext>& measuring = label.Form->Measuring;
-    if (!measuring)
-        measuring.emplace();
-    const auto extent =
-        measuring->Measure(reinterpret_cast<HFONT>(SendMessageW(label.Handle, WM_GETFONT, 0, 0)), Widen(text));
+    if (!form.Measuring)
+        form.Measuring.emplace();
+    const auto extent = form.Measuring->Measure(ControlFontOf(form, font), Widen(text));
     return {extent.Width, extent.LineHeight};
 }
 

@@ -5,13 +5,12 @@
 namespace {
 
 // The program writes past the user's limit and leaves nothing the user could undo.
-void ReplaceSelection(HWND memo, const std::wstring& text)
+void ReplaceSelection(const TNativeControl& memo, const std::wstring& text)
 {
-    const auto limit = SendMessageW(memo, EM_GETLIMITTEXT, 0, 0);
-    SendMessageW(memo, EM_SETLIMITTEXT, 0, 0);
-    SendMessageW(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
-    SendMessageW(memo, EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0);
-    SendMessageW(memo, EM_EMPTYUNDOBUFFER, 0, 0);
+    SendMessageW(memo.Handle, EM_SETLIMITTEXT, 0, 0);
+    SendMessageW(memo.Handle, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(memo.Handle, EM_SETLIMITTEXT, static_cast<WPARAM>(memo.TextLimit), 0);
+    SendMessageW(memo.Handle, EM_EMPTYUNDOBUFFER, 0, 0);
 }
 
 } // namespace
@@ -42,31 +41,14 @@ void ReplaceLine(TNativeControl& memo, int index, const String& line)
     const auto start = SendMessageW(memo.Handle, EM_LINEINDEX, static_cast<WPARAM>(index), 0);
     const auto length = SendMessageW(memo.Handle, EM_LINELENGTH, static_cast<WPARAM>(start), 0);
     SendMessageW(memo.Handle, EM_SETSEL, static_cast<WPARAM>(start), start + length);
-    ReplaceSelection(memo.Handle, Widen(line));
+    ReplaceSelection(memo, Widen(line));
 }
 
 void AppendLine(TNativeControl& memo, const String& line)
 {
     const int end = GetWindowTextLengthW(memo.Handle);
     SendMessageW(memo.Handle, EM_SETSEL, static_cast<WPARAM>(end), end);
-    ReplaceSelection(memo.Handle, L"\r\n" + Widen(line));
-}
-
-void SetLines(TNativeControl& memo, const String& lines)
-{
-    std::wstring text;
-    for (wchar_t c : Widen(lines))
-        text += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
-    SetWindowTextW(memo.Handle, text.c_str());
-    SendMessageW(memo.Handle, EM_EMPTYUNDOBUFFER, 0, 0);
-}
-
-// The EDIT control takes its scroll bars when its window is made.
-void SetMemoOptions(TNativeControl& memo, int maxLength, bool horizontalScroll)
-{
-    if (horizontalScroll)
-        RecreateWithStyle(memo, WS_HSCROLL);
-    SendMessageW(memo.Handle, EM_SETLIMITTEXT, static_cast<WPARAM>(maxLength), 0);
+    ReplaceSelection(memo, L"\r\n" + Widen(line));
 }
 
 } // namespace Native

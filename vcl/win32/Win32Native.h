@@ -5,9 +5,7 @@
 
 #include "Gdi.h"
 
-#include "vcl/Native.h"
-#include "vcl/TControl.h"
-#include "vcl/TForm.h"
+#include "vcl/contract/Native.h"
 
 #include <functional>
 #include <map>
@@ -19,16 +17,17 @@
 #include <vector>
 
 struct TNativeControl {
-    // Null once the window system has destroyed the window (WM_NCDESTROY).
+    // Null until its window is made, and once the window system has destroyed it (WM_NCDESTROY).
     HWND Handle = nullptr;
     WNDPROC ClassProcedure = nullptr; // the window procedure of the control's class
-    bool Placed = false;              // see SetBounds
     TNativeForm* Form = nullptr;
     TControlKind Kind;
-    // The control's number on its form: the dialog manager names the button
-    // that Enter presses by it (DM_GETDEFID).
+    // The control's number on its form, its window's id: the control is found
+    // by it, and the dialog manager names the button that Enter presses by it
+    // (DM_GETDEFID).
     WORD Id = 0;
     String Name;
+    int TextLimit = 0; // text boxes and memos: what the user may type, as the control was last told
     std::function<void()> Click;
     std::function<void()> TextChange;
     // What a screen reader is told; none for what the system says itself.
@@ -41,12 +40,12 @@ struct TNativeForm {
     HWND Window = nullptr;
     std::wstring FontName;
     // The form's own font and the other ones its controls use, one for each
-    // height and weight.
-    std::map<std::pair<int, bool>, Font> Fonts;
+    // height and weight, made when first asked for.
+    mutable std::map<std::pair<int, bool>, Font> Fonts;
     HFONT FormFont = nullptr;
-    std::optional<MeasuringContext> Measuring; // made when a label is first measured
+    mutable std::optional<MeasuringContext> Measuring; // made when a caption is first measured
     int FontHeight = 0;
-    // In creation order: control n has the number n + 1.
+    // In creation order: control n has the number n + 1; null once it has gone.
     std::vector<TNativeControl*> Controls;
     std::vector<TNativeControl*> TabOrder;
     HWND FocusedWhenDeactivated = nullptr; // given back when the window is active again
@@ -57,16 +56,6 @@ struct TNativeForm {
 struct TNativeApplication {
 };
 
-inline HWND HandleOf(const TControl& control)
-{
-    return control.Native().Handle;
-}
-
-inline HWND WindowOf(const TForm& form)
-{
-    return form.Native().Window;
-}
-
 std::wstring Widen(std::string_view utf8);
 String Narrow(std::wstring_view utf16);
 
@@ -76,14 +65,13 @@ String WindowText(HWND handle);
 // The form whose window this is, from its creation to its destruction; else null.
 TNativeForm* FormOfWindow(HWND window);
 // The control whose child window this is, from its creation to its destruction; else null.
+// Found without asking the window system's server, as on every message.
 TNativeControl* ControlOfWindow(HWND window);
 
 // The font of the form's face at the height and weight, made once for the form.
-HFONT FormFontOf(TNativeForm& form, int height, bool bold);
-
-// A new window for the control, with a style that its class reads only when
-// a window is created, as the component library's own controls get one.
-void RecreateWithStyle(TNativeControl& control, DWORD extraStyle);
+HFONT FormFontOf(const TNativeForm& form, int height, bool bold);
+// The font of a control of the form: the form's, bold or of another height as its row says.
+HFONT ControlFontOf(const TNativeForm& form, const TControlFont& font);
 
 // The keyboard of a form; true when the message was one of its keys and is done with.
 bool HandleFormKey(MSG& message);

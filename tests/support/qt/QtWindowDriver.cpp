@@ -2,8 +2,8 @@
 // The window driver over Qt: QTest's synthetic input, and the widgets' own state.
 #include "tests/support/WindowDriver.h"
 
-#include "QtNative.h"
 #include "tests/support/ModalWatcher.h"
+#include "tests/support/qt/QtObjects.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -6,7 +6,7 @@
 // end-to-end suite's, through WebDriver.
 #include "tests/support/WindowDriver.h"
 
-#include "WebNative.h"
+#include "tests/support/web/WebObjects.h"
 
 #include <algorithm>
 
@@ -193,7 +193,7 @@ void Press(Key key)
 
 String Shown(const TControl& control)
 {
-    const TNativeControl& native = control.Native();
+    const TNativeControl& native = TNativeAccess::Of(control);
     if (native.Kind == TControlKind::Edit || native.Kind == TControlKind::Memo)
         return native.Element["value"].as<std::string>();
     return native.Caption["textContent"].as<std::string>();

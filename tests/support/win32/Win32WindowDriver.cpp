@@ -6,7 +6,7 @@
 // Accessibility.
 #include "tests/support/WindowDriver.h"
 
-#include "Win32Native.h"
+#include "tests/support/win32/Win32Objects.h"
 
 #include "vcl/TApplication.h"
 

@@ -5,16 +5,14 @@
 // an application object.
 #pragma once
 
-#include "rtl/Classes.h"
+#include "vcl/rtl/Classes.h"
 
-#include <exception>
 #include <functional>
 
-void RunEventHandler(const std::function<void()>& handler);
-
-// The platform's silent abort is ignored; any other error is shown. Nothing
+// Runs the handler; what escapes it goes to Layer::HandleException, which
+// ignores the platform's silent abort and shows any other error. Nothing
 // escapes: where the error cannot be shown, it is written to standard error.
-void HandleException(std::exception_ptr error) noexcept;
+void RunEventHandler(const std::function<void()>& handler);
 
 // Shows one error. The application sets its own while it exists; without
 // one, the error box comes up with the program file's title.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ErrorText.h"
 
-#include "rtl/Unicode.h"
+#include "vcl/rtl/Unicode.h"
 
 #include <algorithm>
 

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
-// What a half of the layer gives, and all that it gives: the primitives
-// below, over the three structs of NativeHandle.h. Each window system has a
-// half of its own, in a folder of its own (qt/, win32/, web/). Everything
-// that is the same on every window system is written once beside this
-// header, over these primitives: reading a design and laying it out for the
-// screen, a label's auto-size rule, the memo's lines, the application's
-// bookkeeping and its title rule, running handlers and showing their errors.
+// The contract's first half: all that a half of the layer gives the shared
+// layer, the primitives below over the three structs of NativeHandle.h.
+// (What the layer gives a half is Layer.h.) Each window system has a half of
+// its own, in a folder of its own (qt/, win32/, web/). Everything that is the
+// same on every window system is written once in the shared layer, over these
+// primitives: reading a design and laying it out for the screen, a label's
+// auto-size rule, the tab order, what assistive technology is told at start,
+// the memo's lines, the application's bookkeeping and its title rule, running
+// handlers and showing their errors.
+//
+// A form and its controls are each made in one call from their laid-out rows;
+// what the program changes later goes through the primitives of one property.
 //
 // Neither the event loop nor the error box has to block: where the loop is
 // the host's (a web page), RunEventLoop returns to the host for good, and
@@ -14,10 +19,11 @@
 #pragma once
 
 #include "NativeHandle.h"
-#include "rtl/FormDesign.h"
-#include "rtl/SysUtils.h"
+#include "vcl/rtl/FormDesign.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Native {
@@ -47,46 +53,72 @@ void ShowErrorBox(const TNativeForm* owner, const String& title, const String& t
 
 // ---- Forms ----------------------------------------------------------------
 
-TNativeHandle<TNativeForm> CreateForm();
-
 // The screen's setting, or 0 where it is unknown.
 int ScreenPixelsPerInch();
 
 // The height of a line of text in the font, as this window system measures it.
 int TextHeight(const String& fontName, const TFontDesign& font);
 
-// Before the controls are created: the window's name, font, colour (the
-// system's button face) and client size from the design laid out for the screen.
-void SetUpForm(TNativeForm& form, const TFormDesign& laidOut);
+// A form's own row, laid out for the screen.
+struct TFormRow {
+    String Name;
+    String Caption;
+    int ClientWidth, ClientHeight;
+    String FontName;
+    TFontDesign Font; // its controls' unless their rows say otherwise
+};
 
-// After they are: the controls that take the focus, in the order Tab visits them.
-void FinishForm(TNativeForm& form, const std::vector<TNativeControl*>& tabOrder);
+// The form's window, of the system's button-face colour, hidden until ShowForm.
+TNativeHandle<TNativeForm> CreateForm(const TFormRow& row);
+
+struct TBounds {
+    int Left, Top, Width, Height;
+};
+
+// A control's laid-out row: all it is made with.
+struct TControlRow {
+    TControlKind Kind;
+    String Name;
+    TBounds Bounds;
+    String Text; // a caption or a text; the memo's lines separated by "\n"
+    TControlFont Font;
+    int TabPosition; // its place in the order Tab visits the form's controls, from 0; NoTab for none
+    bool Enabled;
+    bool WordWrap;         // labels: the caption on as many lines as the width needs
+    int MaxLength;         // memos: what the user may type into it, 0 for no limit
+    bool HorizontalScroll; // memos
+    // What assistive technology is told the control is called and what it is
+    // for; none where the window system tells what it finds itself.
+    std::optional<String> AccessibleName;
+    std::optional<String> AccessibleDescription;
+};
+
+// The form's controls, one for each row and in the rows' order, which is the
+// order they are created in: each lies over those before it. Labels and check
+// boxes are drawn on the form's background; the memo's lines are the program's,
+// which the user cannot undo.
+std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, const std::vector<TControlRow>& rows);
 
 String FormCaption(const TNativeForm& form);
 void SetFormCaption(TNativeForm& form, const String& caption);
 int ClientWidth(const TNativeForm& form);
 int ClientHeight(const TNativeForm& form);
+// The first control in the tab order that can take the focus takes it.
 void ShowForm(TNativeForm& form);
+
+// The width of the text on one line in a font of the form, and a line's height.
+struct TExtent {
+    int Width, Height;
+};
+TExtent TextExtent(const TNativeForm& form, const TControlFont& font, const String& text);
 
 // ---- Controls -------------------------------------------------------------
 
-// A control of the kind on the form, in the form's font, lying over those
-// created before it.
-TNativeHandle<TNativeControl> CreateControl(TNativeForm& form, TControlKind kind);
-
-struct TBounds {
-    int Left, Top, Width, Height;
-};
 TBounds Bounds(const TNativeControl& control);
 void SetBounds(TNativeControl& control, const TBounds& bounds);
 
 bool Enabled(const TNativeControl& control);
 void SetEnabled(TNativeControl& control, bool enabled);
-
-void SetName(TNativeControl& control, const String& name);
-// The form's font, bold or of another height as the design says.
-void SetFont(TNativeControl& control, const TControlFont& font);
-void SetTabStop(TNativeControl& control, bool tabStop);
 
 // The caption of a label, button or check box; the text of a text box.
 String Text(const TNativeControl& control);
@@ -96,20 +128,11 @@ void SetText(TNativeControl& control, const String& text);
 // Buttons: pressed by a click, by Space, and by Enter while they have the
 // focus. Check boxes: toggled, however that happened, and already showing it.
 void OnClick(TNativeControl& control, std::function<void()> handler);
-// Text boxes: their text changed, whoever changed it.
+// Text boxes: their text changed by the user or by SetText.
 void OnTextChange(TNativeControl& control, std::function<void()> handler);
 
 bool Checked(const TNativeControl& control);
 
-// Labels: their caption on as many lines as their width needs.
-void SetWordWrap(TNativeControl& label, bool wordWrap);
-// Labels: the width of the text on one line in their font, and a line's height.
-struct TExtent {
-    int Width, Height;
-};
-TExtent TextExtent(const TNativeControl& label, const String& text);
-
-// What assistive technology is told a control is called, and what it is for.
 void SetAccessibleName(TNativeControl& control, const String& name);
 void SetAccessibleDescription(TNativeControl& control, const String& description);
 
@@ -119,9 +142,5 @@ int LineCount(const TNativeControl& memo);
 String Line(const TNativeControl& memo, int index);
 void ReplaceLine(TNativeControl& memo, int index, const String& line);
 void AppendLine(TNativeControl& memo, const String& line);
-// The lines separated by "\n".
-void SetLines(TNativeControl& memo, const String& lines);
-// What the user may type into it (0: no limit), and a horizontal scroll bar.
-void SetMemoOptions(TNativeControl& memo, int maxLength, bool horizontalScroll);
 
 } // namespace Native

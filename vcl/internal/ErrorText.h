@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "rtl/SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 // What the error box says for an error, in UTF-8: its message, and a full
 // stop when the message's last character comes after "." in the character

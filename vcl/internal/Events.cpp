@@ -2,8 +2,9 @@
 #include "Events.h"
 
 #include "ErrorText.h"
-#include "Native.h"
-#include "TApplication.h"
+#include "ProgramTitle.h"
+#include "vcl/contract/Layer.h"
+#include "vcl/contract/Native.h"
 
 #include <cstdio>
 #include <utility>
@@ -27,11 +28,11 @@ void RunEventHandler(const std::function<void()>& handler)
     try {
         handler();
     } catch (...) {
-        HandleException(std::current_exception());
+        Layer::HandleException(std::current_exception());
     }
 }
 
-void HandleException(std::exception_ptr error) noexcept
+void Layer::HandleException(std::exception_ptr error) noexcept
 {
     try {
         try {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The window system's side of the layer's objects: each half of the layer
 // defines these structs for itself, so that nothing of a window system
-// shows here, and the shared objects own them through this handle.
+// shows here, and the shared objects own them through this handle. A half
+// also defines how each goes: a form outlives its controls, the application
+// its forms.
 #pragma once
 
 #include <memory>

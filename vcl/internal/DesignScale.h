@@ -4,7 +4,7 @@
 // the client area by the ratio of the text heights that result.
 #pragma once
 
-#include "rtl/FormDesign.h"
+#include "vcl/rtl/FormDesign.h"
 
 #include <functional>
 

@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Checks that the component layer's parts keep to their own:
+
+- a half of the layer (vcl/qt/, vcl/win32/, vcl/web/) includes of the layer
+  only the contract (vcl/contract/), the run-time (vcl/rtl/) and its own folder;
+- the layer's shared code (vcl/, vcl/contract/, vcl/internal/, vcl/rtl/) names
+  no window system: not Qt's names, not windows.h or its handles and types,
+  not Emscripten's headers or its val, not X11's;
+- the window module (ui/) and the entry (app/main.cpp) include of the layer
+  only its public headers (vcl/T*.h and vcl/rtl/).
+
+    check_layers.py ROOT
+
+Prints one line for each fault, naming the file, the line and what it
+includes or names, and ends with status 1 if there is any."""
+
+import os
+import re
+import sys
+
+HALVES = ('qt', 'win32', 'web')
+SHARED = ('', 'contract', 'internal', 'rtl')
+SOURCE = re.compile(r'\.(h|hpp|cpp|inc)$')
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+
+WINDOW_SYSTEM_NAMES = [
+    ("Qt's", re.compile(r'\bQ[A-Z][A-Za-z0-9]*\b|\bQt::|#\s*include\s*<Q')),
+    ("windows.h's", re.compile(r'#\s*include\s*<(windows|winuser|wingdi|commctrl|oleacc|ole2)\.h>'
+                               r'|\bH(WND|INSTANCE|MODULE|FONT|DC|BRUSH|ICON|MENU|GDIOBJ|ANDLE)\b'
+                               r'|\b(WPARAM|LPARAM|LRESULT|WNDPROC|WINAPI|CALLBACK|DWORD|LONG_PTR|UINT_PTR)\b')),
+    ("Emscripten's", re.compile(r'\bemscripten\b|#\s*include\s*<emscripten|\bEM_(JS|ASM|VAL)\b|\bEMSCRIPTEN_\w+'
+                                r'|\bEmval\b|\bval::')),
+    ("X11's", re.compile(r'#\s*include\s*<(X11|xcb)/|\bxcb_\w+')),
+]
+
+
+def without_comments(text):
+    """The text with its comments blanked out, keeping its lines."""
+    def blank(match):
+        return re.sub(r'[^\n]', ' ', match.group(0))
+    return re.sub(r'//[^\n]*|/\*.*?\*/', blank, text, flags=re.S)
+
+
+def sources(folder, recursive=True):
+    if not os.path.isdir(folder):
+        return
+    for directory, subfolders, files in os.walk(folder):
+        for name in sorted(files):
+            if SOURCE.search(name):
+                yield os.path.join(directory, name)
+        if not recursive:
+            return
+        subfolders.sort()
+
+
+def resolve(root, including, include, own):
+    """The file an include names, as the compiler finds it: beside the
+    including file, in the half's own folder, or from the project's root."""
+    for base in (os.path.dirname(including), own, root):
+        if base is None:
+            continue
+        candidate = os.path.normpath(os.path.join(base, include))
+        if os.path.isfile(candidate):
+            return os.path.relpath(candidate, root)
+    return None
+
+
+def includes(path):
+    with open(path, encoding='utf-8') as file:
+        for number, line in enumerate(file, 1):
+            match = INCLUDE.match(line)
+            if match:
+                yield number, match.group(1)
+
+
+def check(root):
+    root = os.path.abspath(root)
+    faults = []
+    relative = lambda path: os.path.relpath(path, root)
+
+    for half in HALVES:
+        own = os.path.join(root, 'vcl', half)
+        allowed = ('vcl/contract/', 'vcl/rtl/', 'vcl/%s/' % half)
+        for path in sources(own):
+            for number, include in includes(path):
+                found = resolve(root, path, include, own)
+                if found and found.startswith('vcl/') and not found.startswith(allowed):
+                    faults.append('%s:%d includes %s: a half includes of the layer only vcl/contract/, vcl/rtl/ '
+                                  'and its own folder' % (relative(path), number, found))
+
+    for part in SHARED:
+        for path in sources(os.path.join(root, 'vcl', part), recursive=False):
+            with open(path, encoding='utf-8') as file:
+                lines = without_comments(file.read()).split('\n')
+            for number, line in enumerate(lines, 1):
+                for system, names in WINDOW_SYSTEM_NAMES:
+                    match = names.search(line)
+                    if match:
+                        faults.append('%s:%d names %s window system: %s' %
+                                      (relative(path), number, system, match.group(0).strip()))
+
+    public = re.compile(r'^vcl/(T[A-Za-z]+\.h|rtl/.*)$')
+    users = list(sources(os.path.join(root, 'ui'))) + [p for p in [os.path.join(root, 'app', 'main.cpp')]
+                                                        if os.path.isfile(p)]
+    for path in users:
+        for number, include in includes(path):
+            found = resolve(root, path, include, None)
+            if found and found.startswith('vcl/') and not public.match(found):
+                faults.append('%s:%d includes %s: the program includes of the layer only its public headers'
+                              % (relative(path), number, found))
+    return faults
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    faults = check(sys.argv[1])
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

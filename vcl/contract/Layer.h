@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// The contract's other half: all that the shared layer gives a half of the
+// layer. (What a half gives the layer is Native.h.) A half includes these
+// headers, vcl/rtl/ and its own, and nothing else of the layer.
+//
+// Besides what is declared here, the layer gives a half:
+// - the handlers of OnClick and OnTextChange (Native.h), which never throw:
+//   they show what escapes the program's handler themselves;
+// - from the build, as compile definitions of the half's sources:
+//   RECOGNIZER_APP_ID, the program's name among the desktop's programs
+//   ("org.recognizer.Recognizer"), and RECOGNIZER_FONT_DIR, the folder of the
+//   design's font files where the system has them (Debian's fonts-wine), for
+//   a half whose window system does not find them itself.
+#pragma once
+
+#include <exception>
+
+namespace Layer {
+
+// The guard of every entry from the window system into the program's code:
+// a window procedure, an event of the page, a call of a toolkit's. Whatever
+// the entry throws goes here and no further, so that nothing thrown crosses
+// into the window system: an error is shown in the error box, a silent abort
+// ignored. It never throws.
+void HandleException(std::exception_ptr error) noexcept;
+
+// The most characters a user may put into a text box. The program's own
+// writes may be longer, and the user can still edit what it wrote.
+inline constexpr int UserTextLimit = 200'000;
+
+// The program's icon is a resource of this name, which the program's build
+// gives in the window system's own form (the Windows resources of
+// app/win32/; Qt's resources under the prefix "/MAINICON" in app/qt/).
+inline constexpr char ProgramIcon[] = "MAINICON";
+
+} // namespace Layer
