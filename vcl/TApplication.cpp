@@ -17,11 +17,21 @@ TApplication::TApplication() : TComponent(nullptr)
     SetErrorDisplay([this](const Exception& error) { ShowException(error); });
 }
 
-// The forms go before the window system does.
+// The forms go before the window system does. Forms left to the host's loop
+// live on with it, and so does the window system under them: they end with
+// the page. Their errors are shown with the program file's title, which is
+// the application's.
 TApplication::~TApplication()
 {
     SetErrorDisplay(nullptr);
     MainForm_ = nullptr;
+    if (LeftToTheHost_) {
+        struct TLeftToTheHost {
+            TNativeHandle<TNativeApplication> Native;
+            std::vector<std::unique_ptr<TForm>> Forms;
+        };
+        new TLeftToTheHost{std::move(Native_), std::move(Forms_)};
+    }
     Forms_.clear();
     Native_.reset();
     Application = nullptr;
@@ -49,7 +59,7 @@ void TApplication::Run()
     if (!Native_ || !MainForm_)
         return;
     MainForm_->Show();
-    Native::RunEventLoop(*Native_, TNativeAccess::Of(*MainForm_));
+    LeftToTheHost_ = !Native::RunEventLoop(*Native_, TNativeAccess::Of(*MainForm_));
 }
 
 void TApplication::ProcessMessages()

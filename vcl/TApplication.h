@@ -38,8 +38,8 @@ public:
     }
 
     // Shows the main form and dispatches events until it is closed. Where the
-    // event loop is the host's (a web page), it hands the program over to it
-    // and does not return.
+    // event loop is the host's (a web page), it returns at once and leaves the
+    // forms to the host, whose loop goes on after main.
     void Run();
 
     // Dispatches the events that are waiting, then returns.
@@ -58,6 +58,7 @@ private:
     std::vector<std::unique_ptr<TForm>> Forms_;
     TForm* MainForm_ = nullptr;
     String Title_;
+    bool LeftToTheHost_ = false;
 };
 
 extern TApplication* Application;

@@ -11,7 +11,12 @@ in HTML and CSS (reference.html) and an empty page (empty.html):
   shown an empty page of the same server first (so that the page's own
   process is up, as it is when a user types the address) and fetches every
   file anew; the three pages alternating, RUNS rounds; medians, min/max and
-  the per-round ratio.
+  the per-round ratio;
+- in those rounds, the time the program's main takes to build the form and
+  show it, from the end of the run-time's start to the end of main, and in
+  one more visit, the calls from the WebAssembly into the page's script
+  during main (each function the WebAssembly imports, counted as it is
+  called).
 
     web_bench.py SITE RUNS"""
 
@@ -31,6 +36,32 @@ FIRST_VISIT = ['index.html', 'fonts.css', 'recognizer.css', 'start.js', 'recogni
 FONTS = ['fonts/tahoma.woff2', 'fonts/tahomabd.woff2']
 SCRIPT_TARGET = 100 * 1024
 PAINT_TARGET = 1.25
+MAIN_TARGET = 12  # ms
+
+# Runs before the page's own scripts: takes hold of the program's Module as
+# the page sets it, to time main and, if asked, to count the calls from the
+# WebAssembly into the script while main runs.
+WATCH_MAIN = '''(() => {
+    const watch = window.recognizerMain = {start: null, end: null, calls: 0, counting: false};
+    const count = %s;
+    let module;
+    Object.defineProperty(window, 'Module', {configurable: true, get: () => module, set: (value) => {
+        module = value;
+        value.onRuntimeInitialized = () => { watch.start = performance.now(); watch.counting = true; };
+        value.postRun = [() => { watch.end = performance.now(); watch.counting = false; }];
+        if (!count)
+            return;
+        value.instantiateWasm = (imports, receive) => {
+            for (const functions of Object.values(imports))
+                for (const [name, imported] of Object.entries(functions))
+                    if (typeof imported === 'function')
+                        functions[name] = function () { if (watch.counting) ++watch.calls; return imported.apply(this, arguments); };
+            WebAssembly.instantiateStreaming(fetch('recognizer.wasm'), imports)
+                .then((result) => receive(result.instance, result.module));
+            return {};
+        };
+    }});
+})();'''
 
 
 def compressed(path):
@@ -52,20 +83,33 @@ def sizes(site):
           % (script, script / 1024, SCRIPT_TARGET // 1024, 'within' if script <= SCRIPT_TARGET else 'ABOVE'))
 
 
-def first_paint(address, page, entry):
+def visit(address, page, entry, count_calls=False):
+    """The first paint, and for the program's page what main took and the calls it made."""
     with browser.chromium() as chromium:
         chromium.get(address + 'empty.html')
         chromium.execute_cdp_cmd('Network.enable', {})
         chromium.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+        if page == 'index.html':
+            chromium.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                     {'source': WATCH_MAIN % ('true' if count_calls else 'false')})
         chromium.get(address + page)
         deadline = time.monotonic() + 20
         while time.monotonic() < deadline:
             painted = chromium.execute_script(
-                'const p = performance.getEntriesByName(arguments[0]); return p.length ? p[0].startTime : null', entry)
+                'const p = performance.getEntriesByName(arguments[0]); const m = window.recognizerMain;'
+                'return p.length && (!m || m.end !== null) ? [p[0].startTime, m ? m.end - m.start : null,'
+                ' m ? m.calls : null] : null', entry)
             if painted is not None:
                 return painted
             time.sleep(0.02)
     raise RuntimeError('%s did not paint within 20 s' % page)
+
+
+def first_paint(address, page, entry, builds=None):
+    painted, main, _ = visit(address, page, entry)
+    if builds is not None and main is not None:
+        builds.append(main)
+    return painted
 
 
 def report(what, ours, reference, target=None):
@@ -85,17 +129,20 @@ def timings(site, runs):
         shutil.copytree(site, served)
         for page in ('reference.html', 'empty.html'):
             shutil.copy(os.path.join(os.path.dirname(__file__), page), served)
-        ours, reference, empty = [], [], []
+        ours, reference, empty, builds = [], [], [], []
         with browser.served(served) as address:
             for round in range(-1, runs):  # one round to warm the disk cache
                 order = [('index.html', ours), ('reference.html', reference)]
                 if round % 2:
                     order.reverse()
-                samples = [(first_paint(address, page, 'first-contentful-paint'), kept) for page, kept in order]
+                kept_builds = builds if round >= 0 else None
+                samples = [(first_paint(address, page, 'first-contentful-paint', kept_builds), kept)
+                           for page, kept in order]
                 samples.append((first_paint(address, 'empty.html', 'first-paint'), empty))
                 if round >= 0:
                     for value, kept in samples:
                         kept.append(value)
+            _, _, calls = visit(address, 'index.html', 'first-contentful-paint', count_calls=True)
     finally:
         shutil.rmtree(folder)
     print('\nfirst paint of the whole form from navigation (ms), %d rounds, alternating, a new browser each time'
@@ -104,6 +151,10 @@ def timings(site, runs):
                                          'ratio: median min max'))
     report('first paint', ours, reference, PAINT_TARGET)
     print('empty page: first paint %.1f ms (median)' % statistics.median(empty))
+    main = statistics.median(builds)
+    print("the form's first build (main): %.1f ms median (%.1f to %.1f), target at most %d ms: %s; "
+          '%d calls from the WebAssembly into the page during it' % (
+              main, min(builds), max(builds), MAIN_TARGET, 'within' if main <= MAIN_TARGET else 'ABOVE', calls))
 
 
 def main():

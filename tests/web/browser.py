@@ -6,6 +6,7 @@ stopped when their `with` block ends, however it ends."""
 import contextlib
 import functools
 import http.server
+import os
 import threading
 
 from selenium import webdriver
@@ -42,10 +43,12 @@ def served(folder):
 def chromium(width=1280, height=1024, scale=1.0, arguments=()):
     """Headless Chromium of a window of that size and device pixel ratio, with
     a profile of its own that nothing outside reaches: no background network,
-    no updates, no sync."""
+    no updates, no sync. Its sandbox is off only for root, whom it refuses
+    to start for otherwise."""
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
-    for argument in ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage',
+    as_root = ['--no-sandbox'] if os.geteuid() == 0 else []
+    for argument in ['--headless=new', *as_root, '--disable-gpu', '--disable-dev-shm-usage',
                      '--window-size=%d,%d' % (width, height), '--force-device-scale-factor=%g' % scale,
                      '--no-first-run', '--disable-background-networking', '--disable-component-update',
                      '--disable-sync', '--disable-quic', *arguments]:

@@ -13,9 +13,9 @@
 // what the program changes later goes through the primitives of one property.
 //
 // Neither the event loop nor the error box has to block: where the loop is
-// the host's (a web page), RunEventLoop returns to the host for good, and
-// the error box is shown after its handler has ended. Modal then means that
-// the form takes no input while the box is open.
+// the host's (a web page), RunEventLoop returns at once and the host's loop
+// goes on after main, and the error box is shown after its handler has ended.
+// Modal then means that the form takes no input while the box is open.
 #pragma once
 
 #include "NativeHandle.h"
@@ -35,8 +35,10 @@ namespace Native {
 // standard error that says why; so it does when the display is lost later.
 TNativeHandle<TNativeApplication> OpenApplication(int& argc, char** argv);
 
-// Shows nothing itself: dispatches events until the main form is closed.
-void RunEventLoop(TNativeApplication& application, TNativeForm& mainForm);
+// Shows nothing itself: dispatches events until the main form is closed, and
+// returns true. Where the event loop is the host's, returns false at once:
+// the host dispatches the events from then on, to forms that outlive main.
+bool RunEventLoop(TNativeApplication& application, TNativeForm& mainForm);
 
 // Dispatches the events that are waiting, then returns.
 void ProcessMessages(TNativeApplication& application);

@@ -26,9 +26,10 @@ TNativeHandle<TNativeApplication> OpenApplication(int& argc, char** argv)
     return application;
 }
 
-void RunEventLoop(TNativeApplication& /*application*/, TNativeForm& /*mainForm*/)
+bool RunEventLoop(TNativeApplication& /*application*/, TNativeForm& /*mainForm*/)
 {
     QApplication::exec();
+    return true;
 }
 
 void ProcessMessages(TNativeApplication& /*application*/)

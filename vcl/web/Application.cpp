@@ -102,11 +102,10 @@ TNativeHandle<TNativeApplication> OpenApplication(int& /*argc*/, char** /*argv*/
     return TNativeHandle<TNativeApplication>(new TNativeApplication);
 }
 
-// The page's loop is the event loop: the program hands itself over to it
-// and keeps everything it has, main's objects included.
-void RunEventLoop(TNativeApplication& /*application*/, TNativeForm& /*mainForm*/)
+// The page's loop is the event loop; the run-time stays after main returns.
+bool RunEventLoop(TNativeApplication& /*application*/, TNativeForm& /*mainForm*/)
 {
-    emscripten_exit_with_live_runtime();
+    return false;
 }
 
 // Events come between the page's tasks, never inside one.

@@ -32,7 +32,7 @@ EM_JS(void, ShowFormElement, (emscripten::EM_VAL element), {
                       .filter((control) => control.tabIndex > 0 && !control.disabled)
                       .sort((a, b) => a.tabIndex - b.tabIndex)[0];
     if (first)
-        first.focus();
+        first.focus({preventScroll: true});
 });
 
 // The width of a text on one line in the font, and a line's height, each

@@ -27,12 +27,13 @@ TNativeHandle<TNativeApplication> OpenApplication(int& /*argc*/, char** /*argv*/
     return TNativeHandle<TNativeApplication>(new TNativeApplication);
 }
 
-void RunEventLoop(TNativeApplication& /*application*/, TNativeForm& mainForm)
+bool RunEventLoop(TNativeApplication& /*application*/, TNativeForm& mainForm)
 {
     mainForm.QuitWhenDestroyed = true;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0)
         Dispatch(message);
+    return true;
 }
 
 void ProcessMessages(TNativeApplication& /*application*/)
