@@ -55,7 +55,7 @@ build-web: deps-test
 	cmake --build --preset web -j $(JOBS)
 
 run: build-program
-	@build-program/app/recognizer
+	@build-program/app/qt/recognizer
 
 # The page alone, served on 127.0.0.1 until Ctrl+C.
 run-web: deps-web
@@ -99,12 +99,12 @@ fuzz-long: build-fuzz
 # the Windows API and an empty one, then the page's bytes and first paint in
 # Chromium against the same form written in HTML and an empty page.
 bench: build build-windows build-web
-	build/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	build/bench/qt/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" dbus-run-session -- \
-		build/bench/startup_bench --runs $(RUNS) build/app/recognizer build/bench/reference_window \
-		build/bench/empty_window
-	QT_QPA_PLATFORM=offscreen build/bench/response_bench
-	scripts/bench-wine.sh $(RUNS) build/bench/startup_bench build-windows
+		build/bench/qt/startup_bench --runs $(RUNS) build/app/qt/recognizer build/bench/qt/reference_window \
+		build/bench/qt/empty_window
+	QT_QPA_PLATFORM=offscreen build/bench/qt/response_bench
+	scripts/bench-wine.sh $(RUNS) build/bench/qt/startup_bench build-windows
 	/usr/bin/python3 bench/web/web_bench.py build-web/app/web/site $(RUNS)
 
 # A PNG of the window, taken on a virtual display.

@@ -13,9 +13,9 @@ prefix=$tree/wine-prefix-bench
 stripped=$(mktemp -d)
 "$scripts/wine-prefix.sh" make "$prefix"
 trap '"$scripts/wine-prefix.sh" down "$prefix"; rm -rf "$stripped"' EXIT
-for program in app/windows/recognizer bench/win32/reference_window bench/win32/empty_window; do
+for program in app/win32/recognizer bench/win32/reference_window bench/win32/empty_window; do
     x86_64-w64-mingw32-strip -o "$stripped/$(basename "$program").exe" "$tree/$program.exe"
 done
-"$scripts/wine-prefix.sh" up "$prefix" "$tree/tests/windows/win_probe.exe" >/dev/null
+"$scripts/wine-prefix.sh" up "$prefix" "$tree/tests/win32/win_probe.exe" >/dev/null
 DISPLAY=$(cat "$prefix.display") WINEPREFIX=$prefix "$bench" --runs "$runs" --wine "$scripts/wine-run.sh" \
     "$stripped/recognizer.exe" "$stripped/reference_window.exe" "$stripped/empty_window.exe"

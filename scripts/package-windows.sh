@@ -13,7 +13,7 @@ cmake --preset windows-package >/dev/null
 cmake --build --preset windows-package -j "$(nproc)" >/dev/null
 tree=build-package-windows
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $tree/CMakeCache.txt)
-program=$tree/app/windows/recognizer.exe
+program=$tree/app/win32/recognizer.exe
 mkdir -p build-package
 
 scripts/make-installer.sh "$version" "build-package/recognizer-$version-setup.exe"

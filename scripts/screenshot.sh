@@ -10,7 +10,7 @@ if [[ -z ${SCREENSHOT_INSIDE_XVFB:-} ]]; then
     SCREENSHOT_INSIDE_XVFB=1 exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "$0" "$@"
 fi
 
-"$build_dir/app/recognizer" &
+"$build_dir/app/qt/recognizer" &
 program=$!
 trap 'kill $program 2>/dev/null || true' EXIT
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)

@@ -19,8 +19,8 @@ namespace {
 const QString WindowsTree = QStringLiteral(RECOGNIZER_WINDOWS_TREE);
 const QString WineRun = QStringLiteral(SCRIPTS_DIR "/wine-run.sh");
 const QString WinePrefixScript = QStringLiteral(SCRIPTS_DIR "/wine-prefix.sh");
-const QString WindowsProgramFile = WindowsTree + QStringLiteral("/app/windows/recognizer.exe");
-const QString Probe = WindowsTree + QStringLiteral("/tests/windows/win_probe.exe");
+const QString WindowsProgramFile = WindowsTree + QStringLiteral("/app/win32/recognizer.exe");
+const QString Probe = WindowsTree + QStringLiteral("/tests/win32/win_probe.exe");
 
 // What the probe reads of one control.
 struct Shown {

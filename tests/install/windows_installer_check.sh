@@ -18,7 +18,7 @@ cd "$(dirname "$0")/../.."
 version=$1
 setup=build-package/recognizer-$version-setup.exe
 archive=build-package/recognizer-$version-win64.zip
-program=build-package-windows/app/windows/recognizer.exe
+program=build-package-windows/app/win32/recognizer.exe
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 xvfb=""

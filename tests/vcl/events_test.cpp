@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Event handlers run, and their errors reach the error display, through the
 // layer's own unit: no application object takes part.
-#include "TestForm.h"
+#include "tests/vcl/TestForm.h"
 #include "vcl/internal/Events.h"
 
 #include <gtest/gtest.h>

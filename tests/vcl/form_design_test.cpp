@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A form built from its design, and its events, on any window system.
-#include "TestForm.h"
+#include "tests/vcl/TestForm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The texts of the lines the program ends with when it has no display.
-#include "LostDisplay.h"
-#include "NoDisplay.h"
+#include "x11/LostDisplay.h"
+#include "x11/NoDisplay.h"
 
 #include <xcb/xcb.h>
 

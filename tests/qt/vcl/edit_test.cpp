@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TestForm.h"
+#include "tests/vcl/TestForm.h"
 #include "tests/support/qt/QtObjects.h"
 
 #include <QAccessible>

@@ -1,0 +1,8 @@
+# SPDX-License-Identifier: MIT
+# The web tree's settings. Errors are C++ exceptions, caught before they reach
+# the page's script, and WebAssembly's own: thrown through the script's, every
+# call that might throw crossed into the script and back, which took most of
+# the form's build. The page serves the design's font.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+find_wine_fonts()
