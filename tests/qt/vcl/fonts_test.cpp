@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "DesignFont.h"
 #include "Fonts.h"
-#include "tests/vcl/TestForm.h"
 #include "tests/support/GoldenImage.h"
+#include "tests/vcl/TestForm.h"
 #include "vcl/contract/Native.h"
 #include "vcl/internal/DesignScale.h"
 

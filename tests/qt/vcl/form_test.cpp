@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "tests/vcl/TestForm.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/qt/QtObjects.h"
+#include "tests/vcl/TestForm.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "tests/vcl/TestForm.h"
 #include "tests/support/qt/QtObjects.h"
+#include "tests/vcl/TestForm.h"
 
 #include <QAccessible>
 #include <QLabel>
