@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramProcess.h"
 
+#include "tests/support/DesignedWindow.h"
 #include "tests/support/XWindow.h"
-#include "ui/Unit1Design.h"
 
 #include <QDataStream>
 #include <QElapsedTimer>
@@ -16,9 +16,8 @@
 
 QRect DesignPlace(const char* name)
 {
-    for (const TControlDesign& row : Form1Design.Controls)
-        if (row.Name == name)
-            return {row.Left, row.Top, row.Width, row.Height};
+    if (const Designed::Control* control = Designed::Find(name))
+        return {control->left, control->top, control->width, control->height};
     throw std::invalid_argument(std::string("no control ") + name + " in the design");
 }
 

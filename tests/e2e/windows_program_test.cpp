@@ -3,8 +3,8 @@
 // clicks and keys from xdotool, its controls read through Win32 messages by
 // the Windows tree's win_probe.
 #include "ProgramWindow.h"
+#include "tests/support/DesignedWindow.h"
 #include "tests/support/GoldenImage.h"
-#include "ui/Unit1Design.h"
 
 #include <QFileInfo>
 
@@ -130,7 +130,7 @@ protected:
         program.start(WineRun, {WindowsProgramFile});
         ASSERT_TRUE(program.waitForStarted(Timeout));
         ASSERT_TRUE(WaitWhileRunning(
-            program, [this] { return Controls().size() == Form1Design.Controls.size(); }, StartTimeout))
+            program, [this] { return Controls().size() == std::size(Designed::Controls); }, StartTimeout))
             << "no window; the program " << HowItEnded(program);
         ASSERT_TRUE(FindWindow(desktop.Display(), Timeout)) << "no window; the program " << HowItEnded(program);
         // Wine frames the window itself: the client area lies inside it.
@@ -183,24 +183,21 @@ protected:
 
 TEST_F(WindowsProgram, StartsWithTheDesignedWindow)
 {
-    EXPECT_EQ(clientArea.size(), QSize(Form1Design.ClientWidth, Form1Design.ClientHeight));
+    EXPECT_EQ(clientArea.size(), QSize(Designed::ClientWidth, Designed::ClientHeight));
     const auto controls = Controls();
     ASSERT_FALSE(controls.empty()) << desktop.ProbeFailure();
-    for (const TControlDesign& row : Form1Design.Controls) {
-        SCOPED_TRACE(row.Name);
-        const Shown shown = Of(controls, row.Name.c_str());
-        ASSERT_FALSE(shown.kind.isEmpty()) << "no control at " << row.Left << ", " << row.Top;
-        if (row.Kind != TControlKind::Label || !row.Options.AutoSize) {
-            EXPECT_EQ(shown.place.size(), QSize(row.Width, row.Height));
+    for (const Designed::Control& designed : Designed::Controls) {
+        SCOPED_TRACE(designed.name);
+        const Shown shown = Of(controls, designed.name);
+        ASSERT_FALSE(shown.kind.isEmpty()) << "no control at " << designed.left << ", " << designed.top;
+        if (!designed.sizedToCaption) {
+            EXPECT_EQ(shown.place.size(), QSize(designed.width, designed.height));
         }
-        if (row.Kind != TControlKind::Memo) {
-            EXPECT_EQ(shown.text, QString::fromStdString(row.Text));
-        }
-        EXPECT_EQ(shown.enabled, row.Name != "Button4");
-        EXPECT_EQ(shown.checked, row.Kind == TControlKind::CheckBox ? u'0' : u'-');
+        // The probe writes each of the memo's line breaks as a backslash and an n.
+        EXPECT_EQ(shown.text, QString::fromUtf8(designed.text).replace(u'\n', QStringLiteral("\\n")));
+        EXPECT_EQ(shown.enabled, std::string_view(designed.name) != "Button4");
+        EXPECT_EQ(shown.checked, designed.kind == Designed::Kind::CheckBox ? u'0' : u'-');
     }
-    // The designed empty line and the six that the creation event adds.
-    EXPECT_EQ(Control("Memo1").text, "\\n\\n\\n\\n\\n\\n");
 }
 
 TEST_F(WindowsProgram, TabWalksTheControlsInTheDesignedOrder)

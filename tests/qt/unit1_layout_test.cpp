@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "tests/support/DesignedWindow.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/qt/QtObjects.h"
-#include "ui/Unit1Design.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -104,14 +104,14 @@ TEST_F(MainWindowLayout, AssistiveTechnologySeesEveryControl)
 // this font engine spaces the letters a little differently.
 TEST_F(MainWindowLayout, AutoSizedLabelsComeCloseToTheirDesignedSizes)
 {
-    for (const TControlDesign& row : Form1Design.Controls) {
-        if (row.Kind != TControlKind::Label)
+    for (const Designed::Control& designed : Designed::Controls) {
+        if (designed.kind != Designed::Kind::Label)
             continue;
-        SCOPED_TRACE(row.Name);
-        QWidget* widget = WidgetNamed(*form, row.Name);
-        const int tolerance = std::max(4, row.Width / 20);
-        EXPECT_LE(std::abs(widget->width() - row.Width), tolerance) << "width " << widget->width();
-        EXPECT_EQ(widget->height(), row.Height);
+        SCOPED_TRACE(designed.name);
+        QWidget* widget = WidgetNamed(*form, designed.name);
+        const int tolerance = std::max(4, designed.width / 20);
+        EXPECT_LE(std::abs(widget->width() - designed.width), tolerance) << "width " << widget->width();
+        EXPECT_EQ(widget->height(), designed.height);
     }
 }
 

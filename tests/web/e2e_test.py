@@ -8,6 +8,7 @@ headless Chromium driven through WebDriver, with real clicks and keys.
 UPDATE_GOLDEN=1 writes the pictures it takes into GOLDEN_DIR instead of
 comparing them: look at every one that changed before committing it."""
 
+import ast
 import base64
 import os
 import re
@@ -25,56 +26,18 @@ import browser
 SITE, GOLDEN, ARTIFACTS = sys.argv[1:4]
 TIMEOUT = 15  # seconds
 
-# The window's design: each control's kind, place, size and start text.
-DESIGN = [
-    ('Label1', 'label', 132, 8, 188, 13, 'Введите  количество признаков'),
-    ('Label2', 'label', 366, 8, 182, 13, 'Введите количество объектов'),
-    ('Label3', 'label', 32, 77, 145, 13, 'Введите признаки объектов'),
-    ('Label4', 'label', 590, 8, 91, 13, 'Введите объекты'),
-    ('Label5', 'label', 32, 274, 275, 13, 'Введи название объекта, отметь его признаки'),
-    ('Label6', 'label', 172, 296, 177, 18, 'Label6'),
-    ('Label7', 'label', 116, 386, 509, 16, 'Укажите наличие "0" или отсутствие "1" признака из перечисленных ниже '),
-    ('Label8', 'label', 40, 416, 3, 13, ''),
-    ('Label9', 'label', 132, 418, 3, 13, ''),
-    ('Label10', 'label', 222, 418, 3, 13, ''),
-    ('Label11', 'label', 296, 418, 3, 13, ''),
-    ('Label12', 'label', 366, 416, 3, 13, ''),
-    ('Label13', 'label', 440, 418, 3, 13, ''),
-    ('Label14', 'label', 360, 473, 152, 13, 'Максимум вектора равен:'),
-    ('Label15', 'label', 533, 416, 98, 13, 'Вектор экспертизы'),
-    ('Label16', 'label', 79, 515, 188, 19, 'Объект распознан как'),
-    ('Edit1', 'edit', 189, 27, 131, 21, '6'),
-    ('Edit2', 'edit', 32, 96, 121, 21, 'Крылья'),
-    ('Edit3', 'edit', 32, 121, 121, 21, 'Уши'),
-    ('Edit4', 'edit', 32, 150, 121, 21, 'Нос'),
-    ('Edit5', 'edit', 32, 177, 121, 21, 'Когти'),
-    ('Edit6', 'edit', 32, 204, 121, 21, 'Колеса'),
-    ('Edit7', 'edit', 32, 231, 121, 21, 'Окна'),
-    ('Button1', 'button', 257, 54, 185, 25, 'Подтвердить'),
-    ('Button2', 'button', 32, 320, 121, 25, 'Обучение'),
-    ('CheckBox1', 'checkbox', 159, 98, 97, 17, 'CheckBox1'),
-    ('CheckBox2', 'checkbox', 159, 129, 97, 17, 'CheckBox2'),
-    ('CheckBox3', 'checkbox', 160, 152, 97, 17, 'CheckBox3'),
-    ('CheckBox4', 'checkbox', 159, 181, 97, 17, 'CheckBox4'),
-    ('CheckBox5', 'checkbox', 160, 208, 97, 17, 'CheckBox5'),
-    ('CheckBox6', 'checkbox', 159, 233, 97, 17, 'CheckBox6'),
-    ('Button4', 'button', 222, 468, 121, 25, 'Экспертиза'),
-    ('Edit8', 'edit', 32, 293, 121, 21, 'Корова'),
-    ('Edit9', 'edit', 366, 27, 146, 21, '3'),
-    ('Edit10', 'edit', 576, 27, 121, 21, 'Коза'),
-    ('Edit11', 'edit', 576, 54, 121, 21, 'Йети'),
-    ('Edit12', 'edit', 576, 81, 121, 21, 'Самолет'),
-    ('Edit13', 'edit', 32, 435, 78, 21, ''),
-    ('Edit15', 'edit', 200, 437, 73, 21, ''),
-    ('Edit16', 'edit', 279, 435, 64, 21, ''),
-    ('Edit17', 'edit', 349, 435, 69, 21, ''),
-    ('Edit18', 'edit', 424, 437, 76, 21, ''),
-    ('Edit19', 'edit', 529, 435, 121, 21, 'Edit19'),
-    ('Edit20', 'edit', 529, 470, 121, 21, 'Edit20'),
-    ('Edit21', 'edit', 279, 517, 121, 21, 'Edit21'),
-    ('Memo1', 'memo', 248, 96, 195, 154, '\n\n\n\n\n\n'),
-    ('Edit14', 'edit', 116, 437, 78, 21, ''),
-]
+def designed_window():
+    """The rows of the table of what the window shows at start, which the other
+    halves' suites read too: (name, kind, sized to its caption, left, top,
+    width, height, text)."""
+    table = os.path.join(os.path.dirname(__file__), '..', 'support', 'DesignedWindow.inc')
+    rows = re.findall(r'^CONTROL\("(\w+)", (\w+), (true|false), (\d+), (\d+), (\d+), (\d+), ("(?:[^"\\]|\\.)*")\)$',
+                      open(table, encoding='utf-8').read(), re.M)
+    return [(name, kind, sized == 'true', int(left), int(top), int(width), int(height), ast.literal_eval(text))
+            for name, kind, sized, left, top, width, height, text in rows]
+
+
+DESIGN = designed_window()
 
 # Button4 is disabled at start; Edit14 was added last.
 TAB_ORDER = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Button1', 'Button2', 'CheckBox1',
@@ -177,11 +140,11 @@ class TheWindow(ThePage):
             ' const r = e.getBoundingClientRect();'
             ' return [e.dataset.name, r.left - f.left, r.top - f.top, r.width, r.height]; })')
         self.assertEqual([row[0] for row in placed], [row[0] for row in DESIGN], 'the controls in creation order')
-        for (name, left, top, width, height), (_, kind, *designed, text) in zip(placed, DESIGN):
+        for (name, left, top, width, height), (_, _, sized, *designed, text) in zip(placed, DESIGN):
             with self.subTest(name):
                 self.assertEqual((left, top), tuple(designed[:2]))
                 self.assertEqual(height, designed[3])
-                if kind != 'label' or name == 'Label6':
+                if not sized:
                     self.assertEqual(width, designed[2])
                 self.assertEqual(self.shown(name), text)
                 self.assertEqual(self.focusable(name).is_enabled(), name != 'Button4')
