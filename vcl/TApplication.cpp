@@ -42,7 +42,15 @@ void TApplication::Initialize(int& argc, char** argv)
     if (Native_)
         return;
     Native_ = Native::OpenApplication(argc, argv);
-    Title_ = TitleFromProgramFile(Native::ProgramFilePath());
+}
+
+const String& TApplication::Title() const
+{
+    if (!Titled_) {
+        Title_ = TitleFromProgramFile(Native::ProgramFilePath());
+        Titled_ = true;
+    }
+    return Title_;
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> form)
@@ -70,5 +78,5 @@ void TApplication::ProcessMessages()
 
 void TApplication::ShowException(const Exception& error)
 {
-    Native::ShowErrorBox(MainForm_ ? &TNativeAccess::Of(*MainForm_) : nullptr, Title_, ErrorBoxText(error));
+    Native::ShowErrorBox(MainForm_ ? &TNativeAccess::Of(*MainForm_) : nullptr, Title(), ErrorBoxText(error));
 }

@@ -45,7 +45,8 @@ public:
     // Dispatches the events that are waiting, then returns.
     void ProcessMessages();
 
-    const String& Title() const { return Title_; }
+    // The program file's name, as the title rule makes it.
+    const String& Title() const;
     TForm* MainForm() const { return MainForm_; }
 
     // The error box, titled with the application's title.
@@ -57,7 +58,8 @@ private:
     TNativeHandle<TNativeApplication> Native_;
     std::vector<std::unique_ptr<TForm>> Forms_;
     TForm* MainForm_ = nullptr;
-    String Title_;
+    mutable String Title_; // made when first asked for
+    mutable bool Titled_ = false;
     bool LeftToTheHost_ = false;
 };
 

@@ -51,7 +51,6 @@ void TControl::ReadDesign(const TControlDesign& design)
 {
     SetName(design.Name);
     SetTag(design.Tag);
-    ReadOptions(design);
 }
 
 void TControl::Fire(const TNotifyEvent& event)

@@ -20,8 +20,7 @@ public:
     bool Enabled() const;
     void SetEnabled(bool enabled);
 
-    // Takes what the component keeps of its row: its name, its tag and what
-    // its kind keeps of its options.
+    // Takes what the component keeps of its row: its name and its tag.
     void ReadDesign(const TControlDesign& design);
 
     // The click event of the kinds of control that have one, else null.
@@ -30,8 +29,6 @@ public:
 protected:
     // A control over the window system's, which its form made from its row.
     TControl(TComponent* Owner, TNativeHandle<TNativeControl> native);
-
-    virtual void ReadOptions(const TControlDesign& /*design*/) {}
 
     // Runs an event handler; an exception that escapes it is shown.
     void Fire(const TNotifyEvent& event);

@@ -12,16 +12,16 @@
 #include "internal/Events.h"
 #include "internal/Layout.h"
 
+#include <optional>
 #include <set>
 
 namespace {
 
-std::unique_ptr<TControl> NewControl(TControlKind kind, TForm* owner, const TNativeForm& form,
-                                     TNativeHandle<TNativeControl> native)
+std::unique_ptr<TControl> NewControl(TControlKind kind, TForm* owner, TNativeHandle<TNativeControl> native)
 {
     switch (kind) {
     case TControlKind::Label:
-        return std::make_unique<TLabel>(owner, form, std::move(native));
+        return std::make_unique<TLabel>(owner, std::move(native));
     case TControlKind::Edit:
         return std::make_unique<TEdit>(owner, std::move(native));
     case TControlKind::Button:
@@ -90,9 +90,12 @@ void TForm::AfterConstruction()
 void TForm::ReadDesign(const TFormDesign& design, const std::vector<TPublishedField>& fields,
                        const std::vector<TPublishedMethod>& methods)
 {
-    const TFormDesign laidOut = ScaleDesign(design, Native::ScreenPixelsPerInch(), [&](const TFontDesign& font) {
-        return Native::TextHeight(design.FontName, font);
-    });
+    const int screen = Native::ScreenPixelsPerInch();
+    std::optional<TFormDesign> scaled;
+    if (!IsLaidOutFor(design, screen))
+        scaled = ScaleDesign(design, screen,
+                             [&](const TFontDesign& font) { return Native::TextHeight(design.FontName, font); });
+    const TFormDesign& laidOut = scaled ? *scaled : design;
     SetName(laidOut.Name);
     Native_ = Native::CreateForm(FormRow(laidOut));
     CreateControls(laidOut, methods);
@@ -109,10 +112,9 @@ void TForm::CreateControls(const TFormDesign& laidOut, const std::vector<TPublis
     for (const TControlDesign& row : rows)
         if (!names.insert(row.Name).second)
             throw Exception("Control '" + row.Name + "' appears twice in the design of " + Name());
-    std::vector<TNativeHandle<TNativeControl>> natives =
-        Native::CreateControls(*Native_, ControlRows(*Native_, laidOut));
+    std::vector<TNativeHandle<TNativeControl>> natives = Native::CreateControls(*Native_, ControlRows(laidOut));
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::unique_ptr<TControl> control = NewControl(rows[i].Kind, this, *Native_, std::move(natives[i]));
+        std::unique_ptr<TControl> control = NewControl(rows[i].Kind, this, std::move(natives[i]));
         control->ReadDesign(rows[i]);
         if (!rows[i].OnClick.empty()) {
             TNotifyEvent* click = control->ClickEvent();

@@ -31,7 +31,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'tests', 'web'))
 import browser  # noqa: E402
 
-FIRST_VISIT = ['index.html', 'fonts.css', 'recognizer.css', 'start.js', 'recognizer.js', 'recognizer.wasm',
+FIRST_VISIT = ['index.html', 'fonts.css', 'vcl.css', 'recognizer.css', 'start.js', 'recognizer.js', 'recognizer.wasm',
                'manifest.webmanifest', 'icons/recognizer.svg']
 FONTS = ['fonts/tahoma.woff2', 'fonts/tahomabd.woff2']
 SCRIPT_TARGET = 100 * 1024

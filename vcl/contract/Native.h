@@ -4,10 +4,10 @@
 // (What the layer gives a half is Layer.h.) Each window system has a half of
 // its own, in a folder of its own (qt/, win32/, web/). Everything that is the
 // same on every window system is written once in the shared layer, over these
-// primitives: reading a design and laying it out for the screen, a label's
-// auto-size rule, the tab order, what assistive technology is told at start,
-// the memo's lines, the application's bookkeeping and its title rule, running
-// handlers and showing their errors.
+// primitives: reading a design and laying it out for the screen, the tab
+// order, what assistive technology is told at start, the memo's lines, the
+// application's bookkeeping and its title rule, running handlers and showing
+// their errors.
 //
 // A form and its controls are each made in one call from their laid-out rows;
 // what the program changes later goes through the primitives of one property.
@@ -81,7 +81,12 @@ struct TBounds {
 struct TControlRow {
     TControlKind Kind;
     String Name;
-    TBounds Bounds;
+    TBounds Bounds; // of a label that sizes itself, its place alone
+    // Labels that size themselves to their captions: as wide as the caption on
+    // one line in the label's font (an empty caption as wide as a space) and
+    // one line high, in the window system's own measure; so they stay when
+    // SetText changes the caption, and Bounds tells the size they have.
+    bool AutoSize;
     String Text; // a caption or a text; the memo's lines separated by "\n"
     TControlFont Font;
     int TabPosition; // its place in the order Tab visits the form's controls, from 0; NoTab for none
@@ -107,12 +112,6 @@ int ClientWidth(const TNativeForm& form);
 int ClientHeight(const TNativeForm& form);
 // The first control in the tab order that can take the focus takes it.
 void ShowForm(TNativeForm& form);
-
-// The width of the text on one line in a font of the form, and a line's height.
-struct TExtent {
-    int Width, Height;
-};
-TExtent TextExtent(const TNativeForm& form, const TControlFont& font, const String& text);
 
 // ---- Controls -------------------------------------------------------------
 

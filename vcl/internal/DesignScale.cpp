@@ -13,9 +13,14 @@ int MulDivRounded(int value, int numerator, int denominator)
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
+bool IsLaidOutFor(const TFormDesign& design, int screenPixelsPerInch)
+{
+    return screenPixelsPerInch <= 0 || screenPixelsPerInch == design.PixelsPerInch;
+}
+
 TFormDesign ScaleDesign(const TFormDesign& design, int screenPixelsPerInch, const TTextHeight& textHeight)
 {
-    if (screenPixelsPerInch <= 0 || screenPixelsPerInch == design.PixelsPerInch)
+    if (IsLaidOutFor(design, screenPixelsPerInch))
         return design;
 
     TFormDesign scaled = design;

@@ -14,6 +14,9 @@ int MulDivRounded(int value, int numerator, int denominator);
 // The height of a line of text in a font of the design, as the window system measures it.
 using TTextHeight = std::function<int(const TFontDesign& font)>;
 
-// The design as it is laid out on a screen of the given setting; the same
-// design when the settings agree or the screen's is unknown (0).
+// Whether the design is laid out for a screen of the given setting as it is:
+// the settings agree, or the screen's is unknown (0).
+bool IsLaidOutFor(const TFormDesign& design, int screenPixelsPerInch);
+
+// The design as it is laid out on a screen of the given setting.
 TFormDesign ScaleDesign(const TFormDesign& design, int screenPixelsPerInch, const TTextHeight& textHeight);

@@ -38,7 +38,7 @@ Native::TFormRow FormRow(const TFormDesign& laidOut)
     return {laidOut.Name, laidOut.Caption, laidOut.ClientWidth, laidOut.ClientHeight, laidOut.FontName, laidOut.Font};
 }
 
-std::vector<Native::TControlRow> ControlRows(const TNativeForm& form, const TFormDesign& laidOut)
+std::vector<Native::TControlRow> ControlRows(const TFormDesign& laidOut)
 {
     const std::vector<int> tabPositions = TabPositions(laidOut.Controls);
     std::vector<Native::TControlRow> rows;
@@ -48,6 +48,7 @@ std::vector<Native::TControlRow> ControlRows(const TNativeForm& form, const TFor
         Native::TControlRow row{design.Kind,
                                 design.Name,
                                 {design.Left, design.Top, design.Width, design.Height},
+                                design.Kind == TControlKind::Label && design.Options.AutoSize,
                                 design.Text,
                                 design.Font,
                                 tabPositions[i],
@@ -57,11 +58,6 @@ std::vector<Native::TControlRow> ControlRows(const TNativeForm& form, const TFor
                                 design.Options.HorizontalScroll,
                                 std::nullopt,
                                 std::nullopt};
-        if (design.Kind == TControlKind::Label && design.Options.AutoSize) {
-            const Native::TExtent extent = AutoSize(form, design.Font, design.Text);
-            row.Bounds.Width = extent.Width;
-            row.Bounds.Height = extent.Height;
-        }
         if (!design.LabelledBy.empty())
             row.AccessibleName = Referred(laidOut, design.LabelledBy, TControlKind::Label, design.Name).Text;
         if (!design.Options.DescribedBy.empty())
@@ -70,9 +66,4 @@ std::vector<Native::TControlRow> ControlRows(const TNativeForm& form, const TFor
         rows.push_back(std::move(row));
     }
     return rows;
-}
-
-Native::TExtent AutoSize(const TNativeForm& form, const TControlFont& font, const String& caption)
-{
-    return Native::TextExtent(form, font, caption.empty() ? String(" ") : caption);
 }

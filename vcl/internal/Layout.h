@@ -9,14 +9,10 @@
 
 Native::TFormRow FormRow(const TFormDesign& laidOut);
 
-// The design's rows in their order: the labels that size themselves as large
-// as their captions, each control's place in the tab order (the tab column's
-// order; rows of the same number in their own order) and what assistive
-// technology is told at start: a control is named by the caption of the label
-// its row names, and described by the text of the text box its row names.
-// Raises an Exception for a row that names what is not a control of its kind.
-std::vector<Native::TControlRow> ControlRows(const TNativeForm& form, const TFormDesign& laidOut);
-
-// An auto-sized label is as wide as its caption on one line and one line
-// high; an empty caption is measured as a space, so the label keeps a width.
-Native::TExtent AutoSize(const TNativeForm& form, const TControlFont& font, const String& caption);
+// The design's rows in their order, with each control's place in the tab
+// order (the tab column's order; rows of the same number in their own order)
+// and what assistive technology is told at start: a control is named by the
+// caption of the label its row names, and described by the text of the text
+// box its row names. Raises an Exception for a row that names what is not a
+// control of its kind.
+std::vector<Native::TControlRow> ControlRows(const TFormDesign& laidOut);

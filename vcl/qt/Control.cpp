@@ -82,14 +82,17 @@ void SetDesignText(TNativeControl& control, const Native::TControlRow& row)
 
 TNativeHandle<TNativeControl> CreateControl(TNativeForm& form, const Native::TControlRow& row)
 {
-    TNativeHandle<TNativeControl> control(new TNativeControl{NewWidget(row.Kind, form.Window.get()), row.Kind});
+    TNativeHandle<TNativeControl> control(
+        new TNativeControl{NewWidget(row.Kind, form.Window.get()), row.Kind, row.AutoSize});
     QWidget* widget = control->Widget;
     widget->setObjectName(QString::fromStdString(row.Name));
     if (!row.Font.IsParentFont())
         widget->setFont(ControlFont(form, row.Font));
     if (row.Kind == TControlKind::Label)
         KeepDesignBaseline(WidgetAs<QLabel>(*control));
-    widget->setGeometry(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
+    const QSize size = row.AutoSize ? CaptionSize(widget->font(), QString::fromStdString(row.Text))
+                                    : QSize(row.Bounds.Width, row.Bounds.Height);
+    widget->setGeometry(row.Bounds.Left, row.Bounds.Top, size.width(), size.height());
     widget->setFocusPolicy(row.TabPosition != NoTab ? Qt::StrongFocus : Qt::NoFocus);
     SetDesignText(*control, row);
     if (!row.Enabled)
@@ -192,6 +195,8 @@ void SetText(TNativeControl& control, const String& text)
     switch (control.Kind) {
     case TControlKind::Label:
         WidgetAs<QLabel>(control)->setText(shown);
+        if (control.AutoSize)
+            control.Widget->resize(CaptionSize(control.Widget->font(), shown));
         break;
     case TControlKind::Edit:
         WidgetAs<EditWidget>(control)->setProgramText(shown);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Measuring labels' captions.
+// Labels that size themselves to their captions.
 #include "QtNative.h"
 #include "TextMetrics.h"
 
@@ -16,13 +16,10 @@ QFont ControlFont(const TNativeForm& form, const TControlFont& design)
     return font;
 }
 
-namespace Native {
-
-// A line is as high as the design's metrics make it, not as Qt's do.
-TExtent TextExtent(const TNativeForm& form, const TControlFont& design, const String& text)
+// A line is as high as the design's metrics make it, not as Qt's do; an empty
+// caption is as wide as a space, so that the label keeps a width.
+QSize CaptionSize(const QFont& font, const QString& caption)
 {
-    const QFont font = ControlFont(form, design);
-    return {QFontMetrics(font).horizontalAdvance(QString::fromStdString(text)), DesignTextMetrics(font).Height()};
+    return {QFontMetrics(font).horizontalAdvance(caption.isEmpty() ? QStringLiteral(" ") : caption),
+            DesignTextMetrics(font).Height()};
 }
-
-} // namespace Native

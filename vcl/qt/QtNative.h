@@ -13,6 +13,7 @@
 struct TNativeControl {
     QWidget* Widget; // owned by the form's window
     TControlKind Kind;
+    bool AutoSize = false; // labels that size themselves to their captions
 };
 
 struct TNativeForm {
@@ -32,3 +33,6 @@ template <class TWidget> TWidget* WidgetAs(const TNativeControl& control)
 
 // The font of a control of the form: the form's, bold or of another height as its row says.
 QFont ControlFont(const TNativeForm& form, const TControlFont& font);
+
+// The size of a label that sizes itself to its caption.
+QSize CaptionSize(const QFont& font, const QString& caption);

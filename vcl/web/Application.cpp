@@ -10,27 +10,6 @@
 
 namespace {
 
-// The layer's look of its controls; the page gives the fonts.
-constexpr char StyleSheet[] = R"css(
-.vcl-form { position: relative; overflow: hidden; background: ButtonFace; color: ButtonText; }
-.vcl-form > * { position: absolute; box-sizing: border-box; margin: 0; font: inherit; }
-.vcl-label { white-space: pre; overflow: hidden; cursor: default; user-select: none; line-height: normal; }
-.vcl-bold { -webkit-text-stroke: 0.4px; }
-.vcl-edit { padding: 0 2px; }
-.vcl-button { padding: 0; }
-.vcl-checkbox { display: flex; align-items: center; white-space: pre; user-select: none; }
-.vcl-checkbox > input { margin: 0 4px 0 1px; flex: none; }
-.vcl-memo { padding: 0 2px; resize: none; white-space: pre; overflow-x: scroll; overflow-y: hidden; }
-.vcl-error { padding: 0; border: 1px solid ButtonBorder; background: Canvas; color: CanvasText;
-             font: inherit; max-width: 90vw; }
-.vcl-error > .vcl-caption { padding: 4px 8px; background: ButtonFace; font-weight: bold; }
-.vcl-error > .vcl-body { display: flex; gap: 12px; align-items: flex-start; padding: 16px;
-                         overflow-wrap: anywhere; white-space: pre-wrap; max-height: 60vh; overflow: auto; }
-.vcl-error > .vcl-body > svg { flex: none; }
-.vcl-error > .vcl-buttons { display: flex; justify-content: flex-end; padding: 0 16px 12px; }
-.vcl-error > .vcl-buttons > button { min-width: 75px; font: inherit; }
-)css";
-
 std::vector<std::function<void(int, val)>>& Listeners()
 {
     static std::vector<std::function<void(int, val)>> listeners;
@@ -65,12 +44,6 @@ val Document()
     return val::global("document");
 }
 
-String CssFont(const String& face, int height, bool bold)
-{
-    return String(bold ? "bold " : "") + std::to_string(height < 0 ? -height : height) + "px \"" + face +
-           "\", sans-serif";
-}
-
 void FromThePage(const std::function<void()>& work) noexcept
 {
     try {
@@ -94,11 +67,9 @@ val Listener(std::function<void(val event)> work)
 
 namespace Native {
 
+// The page links the layer's look of its controls (vcl.css) and their fonts.
 TNativeHandle<TNativeApplication> OpenApplication(int& /*argc*/, char** /*argv*/)
 {
-    val style = Document().call<val>("createElement", val("style"));
-    style.set("textContent", val(StyleSheet));
-    Document()["head"].call<void>("appendChild", style);
     return TNativeHandle<TNativeApplication>(new TNativeApplication);
 }
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The controls: the page's own elements, placed where the design puts them;
-// each one created later lies over those before it, as the page paints them
-// in their order. The page's script below makes all of a form's controls in
-// one call, and changes one in one call: a call into the page for every
-// property cost the window a good part of its start.
+// The controls: the page's own elements (Markup.cpp), made from their rows
+// or, where the page already shows the form made from the same rows, taken
+// over as they are; one call of the page's script finds them all and hears
+// their events, and one call changes one of them.
+#include "Markup.h"
 #include "WebNative.h"
 
-#include "vcl/contract/Layer.h"
 #include "vcl/rtl/Unicode.h"
 
 #include <emscripten.h>
@@ -15,103 +14,70 @@ namespace {
 
 enum EventCode { Clicked = 0, Changed = 1, Typed = 2, Pasted = 3, Dropped = 4 };
 
-// What MakeControls reads of each row, in its order.
-constexpr int RowNumbers = 14;
-constexpr int RowTexts = 5;
-
 // clang-format off
 
-// Each control's elements: the one placed on the form, the one that takes
-// the focus and the one its text shows in (handles[3 * i] to [3 * i + 2]);
-// its listener hears their events. Row i is numbers[RowNumbers * i] on and
-// texts[RowTexts * i] on.
-EM_JS(void, MakeControls,
-      (emscripten::EM_VAL form, int count, const int* numbers, int rowNumbers, const char* const* texts, int rowTexts,
+// The form's element made anew from `markup`, unless that is null; then each
+// of its controls' elements: the one placed on the form, the one that takes
+// the focus and the one its text shows in (handles[3 * i] to [3 * i + 2]),
+// whose events listeners[i] hears. Returns the form's element, or null where
+// it has not as many controls as it should and has to be made anew.
+EM_JS(emscripten::EM_VAL, TakeOverControls,
+      (emscripten::EM_VAL form, const char* markup, int count, const int* kinds, const int* listeners,
        emscripten::EM_VAL* handles), {
-    const make = (tag, className) => { const e = document.createElement(tag); e.className = className; return e; };
-    const controls = document.createDocumentFragment();
+    let element = Emval.toValue(form);
+    if (markup) {
+        const made = document.createElement('template');
+        made.innerHTML = UTF8ToString(markup);
+        const fresh = made.content.firstElementChild;
+        element.replaceWith(fresh);
+        element = fresh;
+    }
+    const controls = element.children;
+    if (controls.length !== count)
+        return 0;
     for (let i = 0; i < count; ++i) {
-        const [kind, listener, left, top, width, height, tabIndex, enabled, wordWrap, maxLength, horizontalScroll, bold,
-               hasName, hasDescription] = HEAP32.subarray((numbers >> 2) + rowNumbers * i);
-        const text = (k) => UTF8ToString(HEAPU32[(texts >> 2) + rowTexts * i + k]);
-        const hear = (element, type, code) =>
-            element.addEventListener(type, (event) => Module.recognizerListener(listener, code, event));
-        let element, input = null, caption = null;
-        switch (kind) {
+        const control = controls[i];
+        const listener = HEAP32[(listeners >> 2) + i];
+        const hear = (target, type, code) =>
+            target.addEventListener(type, (event) => Module.recognizerListener(listener, code, event));
+        let input = null, caption = null;
+        switch (HEAP32[(kinds >> 2) + i]) {
         case 0: // label
-            element = caption = make('div', 'vcl-label');
-            element.style.whiteSpace = wordWrap ? 'pre-wrap' : 'pre';
-            caption.textContent = text(1);
+            caption = control;
             break;
         case 1: // edit
-            element = input = make('input', 'vcl-edit');
-            input.type = 'text';
-            input.maxLength = maxLength;
-            input.spellcheck = false;
-            input.autocomplete = 'off';
-            input.value = text(1);
+            input = control;
             hear(input, 'input', 2);
             hear(input, 'paste', 3);
             hear(input, 'drop', 4);
             break;
         case 2: // button
-            element = input = caption = make('button', 'vcl-button');
-            input.type = 'button';
-            caption.textContent = text(1);
+            input = caption = control;
             hear(input, 'click', 0);
             break;
         case 3: // check box: the box has toggled by the time its change is told
-            element = make('label', 'vcl-checkbox');
-            input = document.createElement('input');
-            input.type = 'checkbox';
-            caption = document.createElement('span');
-            caption.textContent = text(1);
-            element.append(input, caption);
+            input = control.firstElementChild;
+            caption = control.lastElementChild;
             hear(input, 'change', 1);
             break;
         default: // memo
-            element = input = make('textarea', 'vcl-memo');
-            input.wrap = 'off';
-            input.spellcheck = false;
-            if (maxLength > 0)
-                input.maxLength = maxLength;
-            input.style.overflowX = horizontalScroll ? 'scroll' : 'hidden';
-            input.value = text(1);
+            input = control;
             break;
         }
-        element.dataset.name = text(0);
-        const style = element.style;
-        style.left = left + 'px';
-        style.top = top + 'px';
-        style.width = width + 'px';
-        style.height = height + 'px';
-        const font = text(2);
-        if (font) {
-            style.font = font;
-            element.classList.toggle('vcl-bold', !!bold);
-        }
-        if (input) {
-            input.tabIndex = tabIndex > 0 ? tabIndex : -1;
-            input.disabled = !enabled;
-            if (hasName)
-                input.setAttribute('aria-label', text(3));
-            if (hasDescription)
-                input.setAttribute('aria-description', text(4));
-        }
-        controls.append(element);
-        HEAPU32[(handles >> 2) + 3 * i] = Emval.toHandle(element);
+        HEAPU32[(handles >> 2) + 3 * i] = Emval.toHandle(control);
         HEAPU32[(handles >> 2) + 3 * i + 1] = input ? Emval.toHandle(input) : 0;
         HEAPU32[(handles >> 2) + 3 * i + 2] = caption ? Emval.toHandle(caption) : 0;
     }
-    Emval.toValue(form).append(controls);
+    return Emval.toHandle(element);
 });
 
+// A size of -1 leaves the element as large as its content.
 EM_JS(void, PlaceElement, (emscripten::EM_VAL element, int left, int top, int width, int height), {
     const style = Emval.toValue(element).style;
     style.left = left + 'px';
     style.top = top + 'px';
-    style.width = width + 'px';
-    style.height = height + 'px';
+    style.width = width < 0 ? "" : width + 'px';
+    style.height = height < 0 ? "" : height + 'px';
 });
 
 EM_JS(void, SetElementText, (emscripten::EM_VAL element, const char* property, const char* text), {
@@ -124,6 +90,12 @@ EM_JS(void, SetElementAttribute, (emscripten::EM_VAL element, const char* name, 
 
 EM_JS(void, SetElementNumber, (emscripten::EM_VAL element, const char* property, int value), {
     Emval.toValue(element)[UTF8ToString(property)] = value;
+});
+
+// The element's size as the page has laid it out.
+EM_JS(void, LaidOutSize, (emscripten::EM_VAL element, int* size), {
+    const e = Emval.toValue(element);
+    HEAP32.set([e.offsetWidth, e.offsetHeight], size >> 2);
 });
 
 // clang-format on
@@ -176,57 +148,44 @@ void Hear(TNativeControl& control, int code, val event)
 
 } // namespace
 
+// A control whose element its form never got has nothing to remove.
 void TNativeDelete::operator()(TNativeControl* control) const noexcept
 {
-    control->Element.call<void>("remove");
+    if (!control->Element.isUndefined())
+        control->Element.call<void>("remove");
     delete control;
 }
 
 namespace Native {
 
-// Wine's bold Tahoma has the bold advances but outlines of regular weight; a
-// thin stroke around them (the class vcl-bold) makes the text look bold.
 std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, const std::vector<TControlRow>& rows)
 {
     std::vector<TNativeHandle<TNativeControl>> controls;
-    std::vector<int> numbers;
-    std::vector<String> texts;
+    std::vector<int> kinds;
+    std::vector<int> listeners;
     for (const TControlRow& row : rows) {
         TNativeHandle<TNativeControl> control(new TNativeControl);
         control->Form = &form;
         control->Kind = row.Kind;
+        control->AutoSize = row.AutoSize;
         control->Place = row.Bounds;
         TNativeControl* native = control.get();
-        const int listener = Listen([native](int code, val event) { Hear(*native, code, std::move(event)); });
-        const int maxLength = row.Kind == TControlKind::Edit ? Layer::UserTextLimit : row.MaxLength;
-        const int rowNumbers[] = {static_cast<int>(row.Kind),
-                                  listener,
-                                  row.Bounds.Left,
-                                  row.Bounds.Top,
-                                  row.Bounds.Width,
-                                  row.Bounds.Height,
-                                  row.TabPosition == NoTab ? 0 : row.TabPosition + 1,
-                                  row.Enabled,
-                                  row.WordWrap,
-                                  maxLength,
-                                  row.HorizontalScroll,
-                                  row.Font.Bold,
-                                  row.AccessibleName.has_value(),
-                                  row.AccessibleDescription.has_value()};
-        static_assert(std::size(rowNumbers) == RowNumbers);
-        numbers.insert(numbers.end(), std::begin(rowNumbers), std::end(rowNumbers));
-        const String rowTexts[] = {row.Name, row.Text, row.Font.IsParentFont() ? String() : CssFont(form, row.Font),
-                                   row.AccessibleName.value_or(String()), row.AccessibleDescription.value_or(String())};
-        static_assert(std::size(rowTexts) == RowTexts);
-        texts.insert(texts.end(), std::begin(rowTexts), std::end(rowTexts));
+        kinds.push_back(static_cast<int>(row.Kind));
+        listeners.push_back(Listen([native](int code, val event) { Hear(*native, code, std::move(event)); }));
         controls.push_back(std::move(control));
     }
-    std::vector<const char*> textPointers;
-    for (const String& text : texts)
-        textPointers.push_back(text.c_str());
+    // The page shows the form already when its build made it from the same rows.
     std::vector<emscripten::EM_VAL> handles(3 * rows.size(), nullptr);
-    MakeControls(form.Element.as_handle(), static_cast<int>(rows.size()), numbers.data(), RowNumbers,
-                 textPointers.data(), RowTexts, handles.data());
+    const auto takeOver = [&](const char* markup) {
+        return TakeOverControls(form.Element.as_handle(), markup, static_cast<int>(rows.size()), kinds.data(),
+                                listeners.data(), handles.data());
+    };
+    emscripten::EM_VAL element = nullptr;
+    if (form.Element["dataset"]["design"].as<std::string>() == DesignMark(form.Row, rows))
+        element = takeOver(nullptr);
+    if (!element)
+        element = takeOver(FormMarkup(form.Row, rows).c_str());
+    form.Element = val::take_ownership(element);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         controls[i]->Element = Own(handles[3 * i]);
         controls[i]->Focusable = Own(handles[3 * i + 1]);
@@ -235,14 +194,21 @@ std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, con
     return controls;
 }
 
+// A label that sizes itself is as large as the page lays its caption out,
+// until the program gives it a size; its next caption sizes it again.
 TBounds Bounds(const TNativeControl& control)
 {
-    return control.Place;
+    if (!control.AutoSize || control.SizedByTheProgram)
+        return control.Place;
+    int size[2] = {};
+    LaidOutSize(control.Element.as_handle(), size);
+    return {control.Place.Left, control.Place.Top, size[0], size[1]};
 }
 
 void SetBounds(TNativeControl& control, const TBounds& bounds)
 {
     control.Place = bounds;
+    control.SizedByTheProgram = true;
     PlaceElement(control.Element.as_handle(), bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
@@ -274,6 +240,10 @@ void SetText(TNativeControl& control, const String& text)
         return;
     }
     SetElementText(control.Caption.as_handle(), "textContent", text.c_str());
+    if (control.AutoSize && control.SizedByTheProgram) {
+        control.SizedByTheProgram = false;
+        PlaceElement(control.Element.as_handle(), control.Place.Left, control.Place.Top, -1, -1);
+    }
 }
 
 void OnClick(TNativeControl& control, std::function<void()> handler)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A form in a web page: an element of the designed client size holding its
-// controls; the page's title is the form's caption.
+// controls; the page's title is the form's caption. Where the page already
+// shows the form, made by its build from the program's design, the program
+// takes that element over.
+#include "Markup.h"
 #include "WebNative.h"
 
 #include <emscripten.h>
@@ -9,25 +12,29 @@ namespace {
 
 // clang-format off
 
-EM_JS(emscripten::EM_VAL, MakeForm, (const char* name, const char* caption, const char* font, int width, int height), {
-    const form = document.createElement('div');
-    form.className = 'vcl-form';
-    form.dataset.name = UTF8ToString(name);
-    form.dataset.caption = UTF8ToString(caption);
-    const style = form.style;
-    style.display = 'none';
-    style.font = UTF8ToString(font);
-    style.width = width + 'px';
-    style.height = height + 'px';
-    document.body.append(form);
-    return Emval.toHandle(form);
+// The page's own element of the form of that name, if it has one; else null.
+EM_JS(emscripten::EM_VAL, FindForm, (const char* name), {
+    const named = UTF8ToString(name);
+    const form = [...document.querySelectorAll('body > .vcl-form')].find((f) => f.dataset.name === named);
+    return form ? Emval.toHandle(form) : 0;
 });
 
-// The first control in the tab order that can take the focus takes it, as in a dialog.
+EM_JS(emscripten::EM_VAL, MakeForm, (const char* markup), {
+    const made = document.createElement('template');
+    made.innerHTML = UTF8ToString(markup);
+    return Emval.toHandle(document.body.appendChild(made.content.firstElementChild));
+});
+
+// The form shows and takes input; unless a control of it has the focus
+// already, the first control in the tab order that can take the focus takes
+// it, as in a dialog.
 EM_JS(void, ShowFormElement, (emscripten::EM_VAL element), {
     const form = Emval.toValue(element);
-    form.style.display = 'block';
+    form.hidden = false;
+    form.classList.remove('vcl-waiting');
     document.title = form.dataset.caption;
+    if (form.contains(document.activeElement))
+        return;
     const first = [...form.querySelectorAll('[tabindex]')]
                       .filter((control) => control.tabIndex > 0 && !control.disabled)
                       .sort((a, b) => a.tabIndex - b.tabIndex)[0];
@@ -35,16 +42,15 @@ EM_JS(void, ShowFormElement, (emscripten::EM_VAL element), {
         first.focus({preventScroll: true});
 });
 
-// The width of a text on one line in the font, and a line's height, each
-// rounded, measured without laying the page out.
-EM_JS(void, MeasureTextInto, (const char* font, const char* text, int* extent), {
+// A line's height in the font: its ascent and descent, each rounded, as the
+// page lays lines out, measured without laying the page out.
+EM_JS(int, LineHeight, (const char* font), {
     if (!Module.vclCanvas)
         Module.vclCanvas = document.createElement('canvas').getContext('2d');
     const context = Module.vclCanvas;
     context.font = UTF8ToString(font);
-    const metrics = context.measureText(UTF8ToString(text));
-    HEAP32[extent >> 2] = Math.ceil(metrics.width);
-    HEAP32[(extent >> 2) + 1] = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
+    const metrics = context.measureText('Hg');
+    return Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
 });
 
 // clang-format on
@@ -57,28 +63,16 @@ void TNativeDelete::operator()(TNativeForm* form) const noexcept
     delete form;
 }
 
-Native::TExtent MeasureText(const String& font, const String& text)
-{
-    int extent[2] = {};
-    MeasureTextInto(font.c_str(), text.c_str(), extent);
-    return {extent[0], extent[1]};
-}
-
-String CssFont(const TNativeForm& form, const TControlFont& font)
-{
-    return CssFont(form.FontName, font.Height ? *font.Height : form.FontHeight, font.Bold);
-}
-
 namespace Native {
 
 TNativeHandle<TNativeForm> CreateForm(const TFormRow& row)
 {
     TNativeHandle<TNativeForm> form(new TNativeForm);
-    form->FontName = row.FontName;
-    form->FontHeight = row.Font.Height;
-    form->Element = val::take_ownership(MakeForm(row.Name.c_str(), row.Caption.c_str(),
-                                                 CssFont(row.FontName, row.Font.Height, row.Font.Bold).c_str(),
-                                                 row.ClientWidth, row.ClientHeight));
+    form->Row = row;
+    emscripten::EM_VAL element = FindForm(row.Name.c_str());
+    if (!element)
+        element = MakeForm(FormMarkup(row, {}).c_str());
+    form->Element = val::take_ownership(element);
     return form;
 }
 
@@ -89,21 +83,14 @@ int ScreenPixelsPerInch()
     return 96;
 }
 
-// A line's height in a font: its ascent and descent, each rounded, as the page lays lines out.
 int TextHeight(const String& fontName, const TFontDesign& font)
 {
-    return MeasureText(CssFont(fontName, font.Height, font.Bold), "Hg").Height;
-}
-
-TExtent TextExtent(const TNativeForm& form, const TControlFont& font, const String& text)
-{
-    return MeasureText(CssFont(form, font), text);
+    return LineHeight(CssFont(fontName, font.Height, font.Bold).c_str());
 }
 
 String FormCaption(const TNativeForm& form)
 {
-    return form.Element["dataset"]["caption"].isString() ? form.Element["dataset"]["caption"].as<std::string>()
-                                                         : String();
+    return form.Element["dataset"]["caption"].as<std::string>();
 }
 
 void SetFormCaption(TNativeForm& form, const String& caption)

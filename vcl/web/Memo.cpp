@@ -1,31 +1,35 @@
 // SPDX-License-Identifier: MIT
-// The memo: a text area whose lines are its value's, split at "\n".
+// The memo: a text area whose lines are its value's, split at "\n", each
+// taken and changed by one call of the page's script.
 #include "WebNative.h"
+
+#include <emscripten.h>
 
 namespace {
 
-std::vector<String> LinesOf(const TNativeControl& memo)
-{
-    const String value = memo.Element["value"].as<std::string>();
-    std::vector<String> lines(1);
-    for (char c : value) {
-        if (c == '\n')
-            lines.emplace_back();
-        else
-            lines.back() += c;
-    }
-    return lines;
-}
+// clang-format off
+
+EM_JS(int, CountLines, (emscripten::EM_VAL memo), {
+    return Emval.toValue(memo).value.split('\n').length;
+});
+
+EM_JS(emscripten::EM_VAL, LineOf, (emscripten::EM_VAL memo, int index), {
+    return Emval.toHandle(Emval.toValue(memo).value.split('\n')[index]);
+});
 
 // The program's writes reset the user's undo history: the page forgets it
 // when the program sets the value.
-void SetLinesOf(TNativeControl& memo, const std::vector<String>& lines)
-{
-    String value;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        value += (i ? "\n" : "") + lines[i];
-    memo.Element.set("value", val(value));
-}
+EM_JS(void, PutLine, (emscripten::EM_VAL memo, int index, const char* line), {
+    const element = Emval.toValue(memo);
+    const lines = element.value.split('\n');
+    if (index < 0)
+        lines.push(UTF8ToString(line));
+    else
+        lines[index] = UTF8ToString(line);
+    element.value = lines.join('\n');
+});
+
+// clang-format on
 
 } // namespace
 
@@ -33,26 +37,22 @@ namespace Native {
 
 int LineCount(const TNativeControl& memo)
 {
-    return static_cast<int>(LinesOf(memo).size());
+    return CountLines(memo.Element.as_handle());
 }
 
 String Line(const TNativeControl& memo, int index)
 {
-    return LinesOf(memo).at(static_cast<std::size_t>(index));
+    return val::take_ownership(LineOf(memo.Element.as_handle(), index)).as<std::string>();
 }
 
 void ReplaceLine(TNativeControl& memo, int index, const String& line)
 {
-    std::vector<String> lines = LinesOf(memo);
-    lines.at(static_cast<std::size_t>(index)) = line;
-    SetLinesOf(memo, lines);
+    PutLine(memo.Element.as_handle(), index, line.c_str());
 }
 
 void AppendLine(TNativeControl& memo, const String& line)
 {
-    std::vector<String> lines = LinesOf(memo);
-    lines.push_back(line);
-    SetLinesOf(memo, lines);
+    PutLine(memo.Element.as_handle(), -1, line.c_str());
 }
 
 } // namespace Native

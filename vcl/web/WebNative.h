@@ -19,15 +19,16 @@ struct TNativeControl {
     val Caption = val::undefined();   // where its text shows
     TNativeForm* Form = nullptr;
     TControlKind Kind;
-    Native::TBounds Place = {};
+    Native::TBounds Place = {};     // of a label that sizes itself, its place alone
+    bool AutoSize = false;          // labels that size themselves to their captions
+    bool SizedByTheProgram = false; // such a label, since SetBounds and until its next caption
     std::function<void()> Click;
     std::function<void()> TextChange;
 };
 
 struct TNativeForm {
     val Element = val::undefined();
-    String FontName = "Tahoma";
-    int FontHeight = -11;
+    Native::TFormRow Row;
     bool Shown = false;
 };
 
@@ -35,14 +36,6 @@ struct TNativeApplication {
 };
 
 val Document();
-
-// The CSS font of a design's face at a height in pixels, bold or not.
-String CssFont(const String& face, int height, bool bold);
-// The CSS font of a control of the form: the form's, bold or of another height as its row says.
-String CssFont(const TNativeForm& form, const TControlFont& font);
-
-// The width of a text on one line in the CSS font, and a line's height.
-Native::TExtent MeasureText(const String& font, const String& text);
 
 // Every call from the page into the program comes through here: nothing
 // thrown escapes into the page's script.

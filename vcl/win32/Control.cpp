@@ -69,16 +69,19 @@ void CreateChildWindow(TNativeControl& control, const Native::TControlRow& row)
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.Style |
                         (row.TabPosition != NoTab ? WS_TABSTOP : 0) | (row.Enabled ? 0 : WS_DISABLED);
     const std::wstring text = WindowTextOf(row);
+    control.Font = ControlFontOf(*control.Form, row.Font);
+    const SIZE size =
+        row.AutoSize ? CaptionSize(*control.Form, control.Font, text) : SIZE{row.Bounds.Width, row.Bounds.Height};
     const HWND handle =
         CreateWindowExW(kind.ExtendedStyle, kind.ClassName, text.c_str(), style, row.Bounds.Left, row.Bounds.Top,
-                        row.Bounds.Width, row.Bounds.Height, control.Form->Window,
+                        size.cx, size.cy, control.Form->Window,
                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(control.Id)), GetModuleHandleW(nullptr), nullptr);
     if (!handle)
         throw Exception("A control could not be created (error " + std::to_string(GetLastError()) + ")");
     control.Handle = handle;
     control.ClassProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProcedure)));
-    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFontOf(*control.Form, row.Font)), FALSE);
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(control.Font), FALSE);
     if (row.Kind == TControlKind::Edit)
         SetTextLimit(control, std::max<int>(Layer::UserTextLimit, static_cast<int>(text.size())));
     else if (row.Kind == TControlKind::Memo)
@@ -171,6 +174,7 @@ std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, con
         control->Form = &form;
         control->Kind = row.Kind;
         control->Name = row.Name;
+        control->AutoSize = row.AutoSize;
         control->AccessibleName = row.AccessibleName ? std::optional(Widen(*row.AccessibleName)) : std::nullopt;
         control->AccessibleDescription =
             row.AccessibleDescription ? std::optional(Widen(*row.AccessibleDescription)) : std::nullopt;
@@ -231,6 +235,10 @@ void SetText(TNativeControl& control, const String& text)
     SetWindowTextW(control.Handle, wide.c_str());
     if (control.Kind == TControlKind::Edit)
         SendMessageW(control.Handle, EM_EMPTYUNDOBUFFER, 0, 0);
+    if (control.AutoSize) {
+        const SIZE size = CaptionSize(*control.Form, control.Font, wide);
+        SetWindowPos(control.Handle, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 // Its form passes the control's BN_CLICKED on: a check box has toggled by then.

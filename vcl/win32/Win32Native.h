@@ -27,7 +27,9 @@ struct TNativeControl {
     // (DM_GETDEFID).
     WORD Id = 0;
     String Name;
-    int TextLimit = 0; // text boxes and memos: what the user may type, as the control was last told
+    HFONT Font = nullptr;  // the form's, which it owns
+    bool AutoSize = false; // labels that size themselves to their captions
+    int TextLimit = 0;     // text boxes and memos: what the user may type, as the control was last told
     std::function<void()> Click;
     std::function<void()> TextChange;
     // What a screen reader is told; none for what the system says itself.
@@ -72,6 +74,9 @@ TNativeControl* ControlOfWindow(HWND window);
 HFONT FormFontOf(const TNativeForm& form, int height, bool bold);
 // The font of a control of the form: the form's, bold or of another height as its row says.
 HFONT ControlFontOf(const TNativeForm& form, const TControlFont& font);
+
+// The size of a label that sizes itself to its caption, in the font.
+SIZE CaptionSize(const TNativeForm& form, HFONT font, const std::wstring& caption);
 
 // The keyboard of a form; true when the message was one of its keys and is done with.
 bool HandleFormKey(MSG& message);
