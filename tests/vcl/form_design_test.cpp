@@ -54,6 +54,19 @@ TEST_F(FormTest, TabFollowsTheTabColumnNotTheRows)
     EXPECT_EQ(Driver::Shown(*form->Memo), "");
 }
 
+// Its caption is far wider than the 10 pixels of its designed size.
+TEST_F(FormTest, ALabelIsAsLargeAsItsCaptionFromTheStart)
+{
+    const int atStart = form->Caption->Width();
+    EXPECT_GT(atStart, 10);
+    form->Caption->SetCaption("<b>a&b</b>");
+    EXPECT_EQ(form->Caption->Width(), atStart);
+    // An empty caption is as wide as a space.
+    form->Caption->SetCaption("");
+    EXPECT_GT(form->Caption->Width(), 0);
+    EXPECT_LT(form->Caption->Width(), atStart);
+}
+
 // ---- design and form that do not match --------------------------------------
 
 class ReaderForm : public TForm

@@ -52,6 +52,11 @@ def screen_reader_names():
     return re.findall(r'^HEARD\("([^"]*)", "([^"]*)", "([^"]*)"\)$', open(table, encoding='utf-8').read(), re.M)
 
 
+# The page shows the form as it loads; the program has taken it over once it
+# is no longer waiting.
+TAKEN_OVER = 'document.querySelector(".vcl-form") && !document.querySelector(".vcl-form.vcl-waiting")'
+
+
 def spoken(text):
     return re.sub(' +', ' ', text)
 
@@ -73,6 +78,7 @@ class ThePage(unittest.TestCase):
 
     def setUp(self):
         self.page.get(self.address + 'index.html')
+        self.wait_for(TAKEN_OVER, 'the program never took the form over')
         self.wait_for('document.activeElement && document.activeElement.dataset.name === "Edit1"',
                       'the form never came up with Edit1 focused')
         self.assertEqual(self.page.execute_script('const r = document.querySelector(".vcl-form")'
@@ -246,23 +252,23 @@ class TheProgram(ThePage):
                                                     memo), 0)
 
 
-class ThePictures(ThePage):
-    def picture(self, name):
-        """The form as the page shows it, compared with its reviewed picture in the browser itself.
-        The text cursor blinks: it is left out of the picture."""
-        self.page.execute_script('const s = document.createElement("style");'
-                                 's.textContent = "* { caret-color: transparent !important; }";'
-                                 'document.head.append(s)')
-        taken = self.page.find_element(By.CSS_SELECTOR, '.vcl-form').screenshot_as_png
-        golden = os.path.join(GOLDEN, name + '.png')
-        if os.environ.get('UPDATE_GOLDEN') == '1':
-            open(golden, 'wb').write(taken)
-            return
-        os.makedirs(ARTIFACTS, exist_ok=True)
-        actual = os.path.join(ARTIFACTS, name + '-actual.png')
-        open(actual, 'wb').write(taken)
-        self.assertTrue(os.path.exists(golden), 'no reviewed picture %s; make golden writes it' % golden)
-        differing = self.page.execute_async_script('''
+def differing_pixels(test, page, name):
+    """The form as the page shows it, compared with its reviewed picture in the
+    browser itself: the number of pixels that differ, after the actual picture
+    is kept. The text cursor blinks: it is left out of the picture."""
+    page.execute_script('const s = document.createElement("style");'
+                        's.textContent = "* { caret-color: transparent !important; }";'
+                        'document.head.append(s)')
+    taken = page.find_element(By.CSS_SELECTOR, '.vcl-form').screenshot_as_png
+    golden = os.path.join(GOLDEN, name + '.png')
+    if os.environ.get('UPDATE_GOLDEN') == '1':
+        open(golden, 'wb').write(taken)
+        return 0
+    os.makedirs(ARTIFACTS, exist_ok=True)
+    actual = os.path.join(ARTIFACTS, name + '-actual.png')
+    open(actual, 'wb').write(taken)
+    test.assertTrue(os.path.exists(golden), 'no reviewed picture %s; make golden writes it' % golden)
+    differing = page.execute_async_script('''
             const [a, b, done] = arguments;
             const load = (data) => new Promise((resolve) => { const i = new Image(); i.onload = () => resolve(i);
                                                               i.src = 'data:image/png;base64,' + data; });
@@ -277,10 +283,12 @@ class ThePictures(ThePage):
                     if (p[k] !== q[k] || p[k + 1] !== q[k + 1] || p[k + 2] !== q[k + 2]) ++count;
                 done(count);
             });''', base64.b64encode(taken).decode(), base64.b64encode(open(golden, 'rb').read()).decode())
-        self.assertEqual(differing, 0, 'the page differs from %s; see %s' % (golden, actual))
+    test.assertEqual(differing, 0, 'the page differs from %s; see %s' % (golden, actual))
 
+
+class ThePictures(ThePage):
     def test_looks_as_reviewed_at_start(self):
-        self.picture('form1-start-web-%ddpi' % round(96 * self.scale))
+        differing_pixels(self, self.page, 'form1-start-web-%ddpi' % round(96 * self.scale))
 
 
 class ThePicturesAtOneAndAHalf(ThePictures):
@@ -301,13 +309,41 @@ class OfflineAfterTheFirstLoad(unittest.TestCase):
                 site = None
                 page.get(address + 'index.html')
                 deadline = time.monotonic() + TIMEOUT
-                while not page.execute_script('return !!document.querySelector(".vcl-form [data-name=Edit21]")'):
+                while not page.execute_script('return ' + TAKEN_OVER):
                     self.assertLess(time.monotonic(), deadline, 'the page did not open without its server')
                     time.sleep(0.05)
                 self.assertEqual(page.title, 'Form1')
         finally:
             if site:
                 site.__exit__(None, None, None)
+
+
+class BeforeTheProgramRuns(unittest.TestCase):
+    """The page as it loads with its program held back (its WebAssembly never
+    arrives): the form shows, with the focus on Edit1 and the pointer busy, and
+    takes no click, key or text from the user."""
+
+    def test_the_form_shows_and_holds_back_what_the_user_does(self):
+        with browser.served(SITE) as address, browser.chromium() as page:
+            page.execute_cdp_cmd('Network.enable', {})
+            page.execute_cdp_cmd('Network.setBlockedURLs', {'urls': ['*.wasm']})
+            page.get(address + 'index.html')
+            form = page.find_element(By.CSS_SELECTOR, '.vcl-form')
+            self.assertEqual((form.size['width'], form.size['height']), (882, 694))
+            self.assertEqual(page.execute_script('return getComputedStyle(arguments[0]).cursor', form), 'progress')
+            focused = 'return document.activeElement.dataset.name'
+            self.assertEqual(page.execute_script(focused), 'Edit1')
+            control = lambda name: page.find_element(By.CSS_SELECTOR, '.vcl-form > [data-name="%s"]' % name)
+            ActionChains(page).click(control('CheckBox1')).perform()
+            ActionChains(page).click(control('Edit2')).perform()
+            ActionChains(page).send_keys('x', Keys.TAB).perform()
+            ActionChains(page).click(control('Button1')).perform()
+            self.assertEqual(page.execute_script(focused), 'Edit1')
+            self.assertFalse(control('CheckBox1').find_element(By.TAG_NAME, 'input').is_selected())
+            self.assertEqual(control('Edit1').get_attribute('value'), '6')
+            self.assertEqual(control('Edit2').get_attribute('value'), 'Крылья')
+            self.assertIn('vcl-waiting', form.get_attribute('class'))
+            differing_pixels(self, page, 'form1-waiting-web-96dpi')
 
 
 if __name__ == '__main__':

@@ -134,8 +134,9 @@ String FormStart(const Native::TFormRow& form, const String& mark, bool waiting)
 
 // Until the program takes the form over (and takes vcl-waiting away), what
 // the user does on it is held back: no click, key or text reaches a control.
+// It runs as soon as the page has read the form, before anything can reach it.
 constexpr char WaitingScript[] =
-    "<script>(() => { const form = document.currentScript.nextElementSibling;"
+    "<script>(() => { const form = document.currentScript.previousElementSibling;"
     " const wait = (event) => { if (form.classList.contains('vcl-waiting')) { event.preventDefault();"
     " event.stopImmediatePropagation(); } };"
     " for (const type of ['mousedown', 'click', 'dblclick', 'keydown', 'keypress', 'beforeinput', 'paste', 'drop',"
@@ -223,7 +224,7 @@ String FormMarkup(const Native::TFormRow& form, const std::vector<Native::TContr
 
 String WaitingFormMarkup(const Native::TFormRow& form, const std::vector<Native::TControlRow>& rows)
 {
-    return WaitingScript + Markup(form, rows, true);
+    return Markup(form, rows, true) + WaitingScript;
 }
 
 String CssFont(const String& face, int height, bool bold)
