@@ -4,7 +4,7 @@
 # with the Windows API and an empty one, in a Wine prefix of the bench's own
 # whose server and desktop stay up while it runs, on an X server of its own.
 # All three are stripped of their debug symbols, as the program ships: Wine
-# would read them into memory.
+# would read them into memory. Then what each asks of Wine's server, counted.
 #   bench-wine.sh RUNS STARTUP_BENCH WINDOWS_TREE
 set -euo pipefail
 runs=$1 bench=$2 tree=$(cd "$3" && pwd)
@@ -18,4 +18,8 @@ for program in app/win32/recognizer bench/win32/reference_window bench/win32/emp
 done
 "$scripts/wine-prefix.sh" up "$prefix" "$tree/tests/win32/win_probe.exe" >/dev/null
 DISPLAY=$(cat "$prefix.display") WINEPREFIX=$prefix "$bench" --runs "$runs" --wine "$scripts/wine-run.sh" \
+    "$stripped/recognizer.exe" "$stripped/reference_window.exe" "$stripped/empty_window.exe"
+# Counted: what each asks of Wine's server, by a server of its own that traces it all.
+"$scripts/wine-prefix.sh" down "$prefix"
+/usr/bin/python3 "$scripts/../bench/win32/server_requests.py" "$prefix" "$tree/tests/win32/win_probe.exe" 3 \
     "$stripped/recognizer.exe" "$stripped/reference_window.exe" "$stripped/empty_window.exe"

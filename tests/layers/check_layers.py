@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 """Checks that the component layer's parts keep to their own:
 
-- a half of the layer (vcl/qt/, vcl/win32/, vcl/web/) includes of the layer
-  only the contract (vcl/contract/), the run-time (vcl/rtl/) and its own folder;
+- a half of the layer (each folder of vcl/ but contract/, internal/ and rtl/:
+  qt/, win32/, web/) includes of the layer only the contract (vcl/contract/),
+  the run-time (vcl/rtl/) and its own folder;
 - the layer's shared code (vcl/, vcl/contract/, vcl/internal/, vcl/rtl/) names
   no window system: not Qt's names, not windows.h or its handles and types,
   not Emscripten's headers or its val, not X11's;
@@ -19,7 +20,7 @@ import os
 import re
 import sys
 
-HALVES = ('qt', 'win32', 'web')
+# The layer's own folders; every other folder of vcl/ is a half.
 SHARED = ('', 'contract', 'internal', 'rtl')
 SOURCE = re.compile(r'\.(h|hpp|cpp|inc)$')
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
@@ -79,7 +80,9 @@ def check(root):
     faults = []
     relative = lambda path: os.path.relpath(path, root)
 
-    for half in HALVES:
+    halves = sorted(name for name in os.listdir(os.path.join(root, 'vcl'))
+                    if name not in SHARED and os.path.isdir(os.path.join(root, 'vcl', name)))
+    for half in halves:
         own = os.path.join(root, 'vcl', half)
         allowed = ('vcl/contract/', 'vcl/rtl/', 'vcl/%s/' % half)
         for path in sources(own):

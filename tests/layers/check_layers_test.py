@@ -39,6 +39,8 @@ FAULTS = [
      'vcl/qt/x11/Display.cpp:3 includes vcl/internal/Events.h'),
     ('HalfIncludesAnotherHalf', 'vcl/web/Control.cpp', '#include "vcl/win32/Win32Native.h"\n',
      'vcl/web/Control.cpp:3 includes vcl/win32/Win32Native.h'),
+    ('ANewHalfIncludesAPublicHeader', 'vcl/gtk/Control.cpp', '#include "vcl/contract/Native.h"\n#include "../TEdit.h"\n',
+     'vcl/gtk/Control.cpp:2 includes vcl/TEdit.h'),
     ('PublicHeaderNamesAQtClass', 'vcl/TControl.h', 'QWidget* widget;\n',
      "vcl/TControl.h:4 names Qt's window system: QWidget"),
     ('ContractIncludesWindowsH', 'vcl/contract/Native.h', '#include <windows.h>\n',
@@ -58,11 +60,16 @@ FAULTS = [
 
 
 def make_tree(root, changed=None, added=''):
-    for path, text in CLEAN.items():
+    """The clean tree, with the lines added to one of its files or to a new one."""
+    files = dict(CLEAN)
+    files[changed] = files.get(changed, '') + added
+    for path, text in files.items():
+        if path is None:
+            continue
         full = os.path.join(root, path)
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, 'w', encoding='utf-8') as file:
-            file.write(text + (added if path == changed else ''))
+            file.write(text)
 
 
 def run_check(root):
