@@ -332,11 +332,13 @@ int main(int argc, char* argv[])
     std::printf("%-18s %29s   %29s   %20s   %s\n", "", "ours: median min max", "reference: median min max",
                 "ratio: median min max", "target");
     // Under Wine both are Win32 programs beside the same Wine: the goal is tighter.
-    const double timeTarget = runner ? 1.05 : 1.10;
+    const double timeTarget = runner ? 1.02 : 1.10;
+    const double memoryTarget = runner ? 1.02 : 1.05;
     Report("first paint (ms)", column(ours, &Sample::firstPaintMs), column(reference, &Sample::firstPaintMs),
            timeTarget);
     Report("CPU time (ms)", column(ours, &Sample::cpuMs), column(reference, &Sample::cpuMs), timeTarget);
-    Report("peak memory (MiB)", column(ours, &Sample::peakRssMiB), column(reference, &Sample::peakRssMiB), 1.05);
+    Report("peak memory (MiB)", column(ours, &Sample::peakRssMiB), column(reference, &Sample::peakRssMiB),
+           memoryTarget);
     std::printf("empty window: first paint %.2f ms, CPU time %.2f ms, peak memory %.2f MiB (medians)\n",
                 Median(column(empty, &Sample::firstPaintMs)), Median(column(empty, &Sample::cpuMs)),
                 Median(column(empty, &Sample::peakRssMiB)));
