@@ -70,7 +70,9 @@ struct TFormRow {
     TFontDesign Font; // its controls' unless their rows say otherwise
 };
 
-// The form's window, of the system's button-face colour, hidden until ShowForm.
+// The form's window, of the system's button-face colour. It shows and takes
+// input from ShowForm on; until then it is hidden or, where the host shows it
+// already (a page that shows its form as it loads), it takes no input.
 TNativeHandle<TNativeForm> CreateForm(const TFormRow& row);
 
 struct TBounds {

@@ -181,7 +181,8 @@ std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, con
                                 listeners.data(), handles.data());
     };
     emscripten::EM_VAL element = nullptr;
-    if (form.Element["dataset"]["design"].as<std::string>() == DesignMark(form.Row, rows))
+    if (const val mark = form.Element["dataset"]["design"];
+        mark.isString() && mark.as<std::string>() == DesignMark(form.Row, rows))
         element = takeOver(nullptr);
     if (!element)
         element = takeOver(FormMarkup(form.Row, rows).c_str());
