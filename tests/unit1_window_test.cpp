@@ -123,32 +123,47 @@ Driver::Heard AsSpoken(Driver::Heard heard)
     return heard;
 }
 
-// Each text box is named by the label that stands for it, and each feature's
-// check box is described by the feature's name beside it, as both change.
-TEST_F(MainWindowLayout, ScreenReadersHearWhatEachBoxIsFor)
+enum class Moment { AtStart, AfterTraining, AfterRenaming };
+
+// Each text box is named by the label that stands for it (an answer box by
+// its feature while the label above it is empty), and each feature's check
+// box is described by the feature's name beside it, as both change.
+TEST_F(MainWindowLayout, ScreenReadersHearWhatEachBoxIsForAtEveryMoment)
 {
     const struct {
+        Moment moment;
         const char* control;
         Driver::Heard heard;
     } heard[] = {
-#define HEARD(control, name, description) {control, {name, description}},
+#define HEARD(moment, control, name, description) {Moment::moment, control, {name, description}},
 #include "tests/support/ScreenReaderNames.inc"
 #undef HEARD
     };
-    for (const auto& [name, expected] : heard) {
-        const auto* control = dynamic_cast<const TControl*>(form->FindComponent(name));
-        ASSERT_TRUE(control) << name;
-        EXPECT_EQ(AsSpoken(Driver::HeardOf(*control)), AsSpoken(expected)) << name;
+    const auto expectHeard = [&](Moment moment) {
+        for (const auto& [at, name, expected] : heard) {
+            if (at != moment)
+                continue;
+            const auto* control = dynamic_cast<const TControl*>(form->FindComponent(name));
+            ASSERT_TRUE(control) << name;
+            EXPECT_EQ(AsSpoken(Driver::HeardOf(*control)), AsSpoken(expected)) << name;
+        }
+    };
+    {
+        SCOPED_TRACE("at start");
+        expectHeard(Moment::AtStart);
     }
-
-    Type(form->Edit2, "Перья");
-    EXPECT_EQ(Driver::HeardOf(*form->CheckBox1), (Driver::Heard{"CheckBox1", "Перья"}));
-
-    // The answer boxes are named by the feature names that training puts above them.
     Click(form->Button2);
-    EXPECT_EQ(Driver::HeardOf(*form->Edit13).name, "Перья");
-    EXPECT_EQ(Driver::HeardOf(*form->Edit14).name, "Уши");
-    EXPECT_EQ(Driver::HeardOf(*form->Edit18).name, "Окна");
+    {
+        SCOPED_TRACE("after a training");
+        expectHeard(Moment::AfterTraining);
+    }
+    Type(form->Edit2, "Перья");
+    Type(form->Edit3, "");
+    Click(form->Button2);
+    {
+        SCOPED_TRACE("after the names were changed and a training");
+        expectHeard(Moment::AfterRenaming);
+    }
 }
 
 } // namespace

@@ -130,7 +130,8 @@ void TForm::FollowNamesForAssistiveTechnology(const std::vector<TControlDesign>&
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i].LabelledBy.empty())
-            FindControl<TLabel>(rows[i].LabelledBy, rows[i].Name)->AddNamedControl(*Controls_[i]);
+            FindControl<TLabel>(rows[i].LabelledBy, rows[i].Name)
+                ->AddNamedControl(*Controls_[i], rows[i].Options.NameWithoutLabel);
         if (!rows[i].Options.DescribedBy.empty())
             FindControl<TEdit>(rows[i].Options.DescribedBy, rows[i].Name)->AddDescribedControl(*Controls_[i]);
     }

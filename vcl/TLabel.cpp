@@ -2,6 +2,7 @@
 #include "TLabel.h"
 
 #include "contract/Native.h"
+#include "internal/Layout.h"
 #include "internal/NativeAccess.h"
 
 TLabel::TLabel(TComponent* Owner, TNativeHandle<TNativeControl> native) : TControl(Owner, std::move(native)) {}
@@ -14,11 +15,11 @@ String TLabel::Caption() const
 void TLabel::SetCaption(const String& caption)
 {
     Native::SetText(Native(), caption);
-    for (TControl* named : Named_)
-        Native::SetAccessibleName(TNativeAccess::Of(*named), caption);
+    for (const TNamed& named : Named_)
+        Native::SetAccessibleName(TNativeAccess::Of(*named.Control), LabelledName(caption, named.NameWithoutCaption));
 }
 
-void TLabel::AddNamedControl(TControl& control)
+void TLabel::AddNamedControl(TControl& control, const String& nameWithoutCaption)
 {
-    Named_.push_back(&control);
+    Named_.push_back({&control, nameWithoutCaption});
 }

@@ -15,10 +15,14 @@ public:
     void SetCaption(const String& caption);
 
     // From now on the caption names the control to assistive technology
-    // whenever it changes; its row gave the control the caption of now.
-    void AddNamedControl(TControl& control);
+    // whenever it changes, and while it is empty `nameWithoutCaption` does;
+    // its row gave the control the name of now.
+    void AddNamedControl(TControl& control, const String& nameWithoutCaption);
 
 private:
-    // Controls of the same form, which outlive no label of it.
-    std::vector<TControl*> Named_;
+    struct TNamed {
+        TControl* Control; // of the same form, which outlives no label of it
+        String NameWithoutCaption;
+    };
+    std::vector<TNamed> Named_;
 };

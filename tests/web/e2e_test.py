@@ -49,7 +49,7 @@ TAB_ORDER = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'But
 def screen_reader_names():
     """The rows of the table that every half's window suite reads."""
     table = os.path.join(os.path.dirname(__file__), '..', 'support', 'ScreenReaderNames.inc')
-    return re.findall(r'^HEARD\("([^"]*)", "([^"]*)", "([^"]*)"\)$', open(table, encoding='utf-8').read(), re.M)
+    return re.findall(r'^HEARD\((\w+), "([^"]*)", "([^"]*)", "([^"]*)"\)$', open(table, encoding='utf-8').read(), re.M)
 
 
 # The page shows the form as it loads; the program has taken it over once it
@@ -172,7 +172,19 @@ class TheWindow(ThePage):
         self.assertEqual(self.focused(), 'Memo1')
         self.assertFalse(self.focusable('CheckBox1').is_selected())
 
-    def test_screen_readers_hear_the_names_and_descriptions(self):
+    def test_screen_readers_hear_the_names_and_descriptions_at_every_moment(self):
+        steps = {
+            'AtStart': lambda: None,
+            'AfterTraining': lambda: self.click('Button2'),
+            'AfterRenaming': lambda: (self.type_into('Edit2', 'Перья'), self.type_into('Edit3', ''),
+                                      self.click('Button2')),
+        }
+        rows = screen_reader_names()
+        for moment, step in steps.items():
+            step()
+            self.hear([row[1:] for row in rows if row[0] == moment], moment)
+
+    def hear(self, rows, moment):
         self.page.execute_cdp_cmd('Accessibility.enable', {})
         tree = self.page.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
         heard = {}
@@ -180,8 +192,8 @@ class TheWindow(ThePage):
             if 'backendDOMNodeId' in node:
                 heard[node['backendDOMNodeId']] = (node.get('name', {}).get('value', ''),
                                                    node.get('description', {}).get('value', ''))
-        for name, expected_name, expected_description in screen_reader_names():
-            with self.subTest(name):
+        for name, expected_name, expected_description in rows:
+            with self.subTest(moment=moment, control=name):
                 reference = self.page.execute_cdp_cmd('Runtime.evaluate', {'expression': (
                     'document.querySelector(".vcl-form > [data-name=\\"%s\\"]").closest("label")'
                     ' ?.querySelector("input") ?? document.querySelector(".vcl-form > [data-name=\\"%s\\"]")'

@@ -33,6 +33,11 @@ std::vector<int> TabPositions(const std::vector<TControlDesign>& rows)
 
 } // namespace
 
+const String& LabelledName(const String& caption, const String& nameWithoutLabel)
+{
+    return caption.empty() ? nameWithoutLabel : caption;
+}
+
 Native::TFormRow FormRow(const TFormDesign& laidOut)
 {
     return {laidOut.Name, laidOut.Caption, laidOut.ClientWidth, laidOut.ClientHeight, laidOut.FontName, laidOut.Font};
@@ -59,7 +64,9 @@ std::vector<Native::TControlRow> ControlRows(const TFormDesign& laidOut)
                                 std::nullopt,
                                 std::nullopt};
         if (!design.LabelledBy.empty())
-            row.AccessibleName = Referred(laidOut, design.LabelledBy, TControlKind::Label, design.Name).Text;
+            row.AccessibleName =
+                LabelledName(Referred(laidOut, design.LabelledBy, TControlKind::Label, design.Name).Text,
+                             design.Options.NameWithoutLabel);
         if (!design.Options.DescribedBy.empty())
             row.AccessibleDescription =
                 Referred(laidOut, design.Options.DescribedBy, TControlKind::Edit, design.Name).Text;

@@ -40,6 +40,7 @@ struct TControlOptions {
     int MaxLength = 0;             // memo: characters the user may type, 0 for no limit
     bool HorizontalScroll = false; // memo
     String DescribedBy = {};       // check boxes: the text box whose text describes them to assistive technology
+    String NameWithoutLabel = {};  // what names the control while the caption of its label is empty
     bool Enabled = true;
 };
 
