@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-# The page with the form's markup in place of its marker line, "<!-- FORM -->".
-#   web-page.py PAGE MARKUP > OUTPUT
+# The page with files in place of its marker lines: the line "<!-- NAME -->"
+# holds the file that NAME=FILE gives.
+#   web-page.py PAGE NAME=FILE... > OUTPUT
 import sys
 
 page = open(sys.argv[1], encoding='utf-8').read()
-markup = open(sys.argv[2], encoding='utf-8').read()
-if page.count('<!-- FORM -->\n') != 1:
-    sys.exit('web-page.py: %s has no line "<!-- FORM -->", or more than one' % sys.argv[1])
-sys.stdout.write(page.replace('<!-- FORM -->\n', markup + '\n'))
+for argument in sys.argv[2:]:
+    name, path = argument.split('=', 1)
+    marker = '<!-- %s -->\n' % name
+    if page.count(marker) != 1:
+        sys.exit('web-page.py: %s has no line "<!-- %s -->", or more than one' % (sys.argv[1], name))
+    page = page.replace(marker, open(path, encoding='utf-8').read().rstrip('\n') + '\n')
+sys.stdout.write(page)

@@ -6,42 +6,36 @@
 #include "vcl/contract/Layer.h"
 
 #include <emscripten.h>
-#include <emscripten/bind.h>
+
+#include <cstdlib>
 
 namespace {
 
-std::vector<std::function<void(int, val)>>& Listeners()
-{
-    static std::vector<std::function<void(int, val)>> listeners;
-    return listeners;
-}
-
-void Dispatch(int listener, int code, val event)
-{
-    FromThePage([&] { Listeners().at(static_cast<std::size_t>(listener))(code, std::move(event)); });
-}
-
 // clang-format off
-EM_JS(emscripten::EM_VAL, MakeListener, (int listener), {
-    return Emval.toHandle((event) => Module.recognizerListener(listener, 0, event));
+
+// The program's script, as the page loaded it (page.js notes it); else the page itself.
+EM_JS(char*, ProgramFile, (), {
+    return Module.vcl.text(Module['programFile'] || location.href);
 });
+
+EM_JS(char*, LowerCased, (const char* text), {
+    return Module.vcl.text(UTF8ToString(text).toLowerCase());
+});
+
 // clang-format on
 
 } // namespace
-
-EMSCRIPTEN_BINDINGS(vcl_web)
-{
-    emscripten::function("recognizerListener", &Dispatch);
-}
 
 void TNativeDelete::operator()(TNativeApplication* application) const noexcept
 {
     delete application;
 }
 
-val Document()
+String TakeText(char* text)
 {
-    return val::global("document");
+    String taken = text ? text : "";
+    std::free(text);
+    return taken;
 }
 
 void FromThePage(const std::function<void()>& work) noexcept
@@ -51,18 +45,6 @@ void FromThePage(const std::function<void()>& work) noexcept
     } catch (...) {
         Layer::HandleException(std::current_exception());
     }
-}
-
-int Listen(std::function<void(int code, val event)> work)
-{
-    Listeners().push_back(std::move(work));
-    return static_cast<int>(Listeners().size() - 1);
-}
-
-val Listener(std::function<void(val event)> work)
-{
-    const int listener = Listen([work = std::move(work)](int, val event) { work(std::move(event)); });
-    return val::take_ownership(MakeListener(listener));
 }
 
 namespace Native {
@@ -82,17 +64,14 @@ bool RunEventLoop(TNativeApplication& /*application*/, TNativeForm& /*mainForm*/
 // Events come between the page's tasks, never inside one.
 void ProcessMessages(TNativeApplication& /*application*/) {}
 
-// The program's script, as the page loaded it (program-file.js notes it);
-// else the page itself.
 String ProgramFilePath()
 {
-    const val file = val::module_property("programFile");
-    return file.isString() ? file.as<std::string>() : val::global("location")["href"].as<std::string>();
+    return TakeText(ProgramFile());
 }
 
 String LowerCase(const String& text)
 {
-    return val(text).call<std::string>("toLowerCase");
+    return TakeText(LowerCased(text.c_str()));
 }
 
 } // namespace Native

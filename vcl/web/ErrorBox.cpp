@@ -1,70 +1,52 @@
 // SPDX-License-Identifier: MIT
-// The error box: a modal dialog of the page. It opens after its handler has
-// ended and asks nothing back; while it is open the form takes no input.
+// The error box: a modal dialog of the page, made from the page's template
+// of it (error-box.html). It opens after its handler has ended and asks
+// nothing back; while it is open the form takes no input. Errors that come
+// while it is open are shown one after the other.
 #include "WebNative.h"
 
-#include <deque>
-#include <utility>
+#include <emscripten.h>
 
 namespace {
 
-// The system's error icon, drawn: a red disc with a white cross.
-constexpr char Markup[] = R"html(<div class="vcl-caption" id="vcl-error-caption"></div>
-<div class="vcl-body"><svg width="32" height="32" viewBox="0 0 32 32" aria-hidden="true" data-icon="error">
-<circle cx="16" cy="16" r="15" fill="#d32f2f"/><path d="M10 10 22 22M22 10 10 22" stroke="#fff" stroke-width="3.5"
-stroke-linecap="round"/></svg><div id="vcl-error-text"></div></div>
-<div class="vcl-buttons"><button type="button">OK</button></div>)html";
+// clang-format off
 
-struct ErrorBox {
-    val Dialog = val::undefined();
-    // Errors that came while the box was open, shown one after the other.
-    std::deque<std::pair<String, String>> Waiting;
-};
+// Made once. Its button and Escape close it; whatever closed it, the next
+// error comes up. A press anywhere but on its button, out on the form it
+// keeps from input (which the page hands to the box) or on the box itself,
+// leaves the focus on the button, as a modal box on the desktop does.
+EM_JS(void, ShowError, (const char* title, const char* text), {
+    const vcl = Module.vcl;
+    if (!vcl.errorBox) {
+        const template = document.getElementById('vcl-error-box');
+        if (!template) {
+            alert(UTF8ToString(title) + '\n\n' + UTF8ToString(text));
+            return;
+        }
+        const box = vcl.errorBox = template.content.firstElementChild.cloneNode(true);
+        box.waiting = [];
+        box.show = ([title, text]) => {
+            box.querySelector('#vcl-error-caption').textContent = title;
+            box.querySelector('#vcl-error-text').textContent = text;
+            box.showModal();
+            box.querySelector('button').focus();
+        };
+        box.querySelector('button').addEventListener('click', () => box.close());
+        box.addEventListener('close', () => { if (box.waiting.length) box.show(box.waiting.shift()); });
+        document.addEventListener('mousedown', (event) => {
+            if (box.open && event.target.tagName !== 'BUTTON')
+                event.preventDefault();
+        }, true);
+        document.body.append(box);
+    }
+    const error = [UTF8ToString(title), UTF8ToString(text)];
+    if (vcl.errorBox.open)
+        vcl.errorBox.waiting.push(error);
+    else
+        vcl.errorBox.show(error);
+});
 
-void Open(ErrorBox& box, const String& title, const String& text)
-{
-    box.Dialog.call<val>("querySelector", val("#vcl-error-caption")).set("textContent", val(title));
-    box.Dialog.call<val>("querySelector", val("#vcl-error-text")).set("textContent", val(text));
-    box.Dialog.call<void>("showModal");
-    box.Dialog.call<val>("querySelector", val("button")).call<void>("focus");
-}
-
-// Made once: an alert dialog named by its caption and described by its text.
-ErrorBox& Box()
-{
-    static ErrorBox box;
-    if (!box.Dialog.isUndefined())
-        return box;
-    box.Dialog = Document().call<val>("createElement", val("dialog"));
-    box.Dialog.set("className", val("vcl-error"));
-    box.Dialog.call<void>("setAttribute", val("role"), val("alertdialog"));
-    box.Dialog.call<void>("setAttribute", val("aria-labelledby"), val("vcl-error-caption"));
-    box.Dialog.call<void>("setAttribute", val("aria-describedby"), val("vcl-error-text"));
-    box.Dialog.set("innerHTML", val(Markup));
-    box.Dialog.call<val>("querySelector", val("button")).call<void>("addEventListener", val("click"), Listener([](val) {
-                                                                        Box().Dialog.call<void>("close");
-                                                                    }));
-    // Escape closes it too; whatever closed it, the next error comes up.
-    box.Dialog.call<void>("addEventListener", val("close"), Listener([](val) {
-                              ErrorBox& box = Box();
-                              if (box.Waiting.empty())
-                                  return;
-                              const auto [title, text] = std::move(box.Waiting.front());
-                              box.Waiting.pop_front();
-                              Open(box, title, text);
-                          }));
-    // A press anywhere but on its button, out on the form it keeps from input
-    // (which the page hands to the box) or on the box itself, leaves the focus
-    // on the button, as a modal box on the desktop does.
-    Document().call<void>("addEventListener", val("mousedown"), Listener([](val event) {
-                              const val dialog = Box().Dialog;
-                              if (dialog["open"].as<bool>() && event["target"]["tagName"].as<std::string>() != "BUTTON")
-                                  event.call<void>("preventDefault");
-                          }),
-                          val(true));
-    Document()["body"].call<void>("appendChild", box.Dialog);
-    return box;
-}
+// clang-format on
 
 } // namespace
 
@@ -72,11 +54,7 @@ namespace Native {
 
 void ShowErrorBox(const TNativeForm* /*owner*/, const String& title, const String& text)
 {
-    ErrorBox& box = Box();
-    if (box.Dialog["open"].as<bool>())
-        box.Waiting.emplace_back(title, text);
-    else
-        Open(box, title, text);
+    ShowError(title.c_str(), text.c_str());
 }
 
 } // namespace Native

@@ -12,42 +12,62 @@ namespace {
 
 // clang-format off
 
-// The page's own element of the form of that name, if it has one; else null.
-EM_JS(emscripten::EM_VAL, FindForm, (const char* name), {
+// The page's own element of the form of that name, if it has one; else none.
+EM_JS(TPageObject, FindForm, (const char* name), {
     const named = UTF8ToString(name);
-    const form = [...document.querySelectorAll('body > .vcl-form')].find((f) => f.dataset.name === named);
-    return form ? Emval.toHandle(form) : 0;
+    return Module.vcl.keep([...document.querySelectorAll('body .vcl-form')].find((f) => f.dataset.name === named));
 });
 
-EM_JS(emscripten::EM_VAL, MakeForm, (const char* markup), {
+EM_JS(TPageObject, MakeForm, (const char* markup), {
     const made = document.createElement('template');
     made.innerHTML = UTF8ToString(markup);
-    return Emval.toHandle(document.body.appendChild(made.content.firstElementChild));
+    return Module.vcl.keep(document.body.appendChild(made.content.firstElementChild));
+});
+
+EM_JS(void, RemoveForm, (TPageObject form), {
+    Module.vcl.get(form).remove();
+    Module.vcl.drop(form);
 });
 
 // The form shows and takes input; unless a control of it has the focus
 // already, the first control in the tab order that can take the focus takes
 // it, as in a dialog.
-EM_JS(void, ShowFormElement, (emscripten::EM_VAL element), {
-    const form = Emval.toValue(element);
+EM_JS(void, ShowFormElement, (TPageObject element), {
+    const form = Module.vcl.get(element);
     form.hidden = false;
     form.classList.remove('vcl-waiting');
     document.title = form.dataset.caption;
     if (form.contains(document.activeElement))
         return;
-    const first = [...form.querySelectorAll('[tabindex]')]
-                      .filter((control) => control.tabIndex > 0 && !control.disabled)
-                      .sort((a, b) => a.tabIndex - b.tabIndex)[0];
+    const first = [...form.querySelectorAll('input, button, textarea')]
+                      .filter((control) => control.tabIndex >= 0 && !control.disabled)
+                      .sort((a, b) => (a.tabIndex || 1e9) - (b.tabIndex || 1e9))[0];
     if (first)
         first.focus({preventScroll: true});
+});
+
+EM_JS(char*, CaptionOf, (TPageObject form), {
+    return Module.vcl.text(Module.vcl.get(form).dataset.caption);
+});
+
+EM_JS(void, SetCaptionOf, (TPageObject form, const char* caption, int shown), {
+    const text = UTF8ToString(caption);
+    Module.vcl.get(form).dataset.caption = text;
+    if (shown)
+        document.title = text;
+});
+
+EM_JS(int, ClientSize, (TPageObject form, int height), {
+    const element = Module.vcl.get(form);
+    return height ? element.clientHeight : element.clientWidth;
 });
 
 // A line's height in the font: its ascent and descent, each rounded, as the
 // page lays lines out, measured without laying the page out.
 EM_JS(int, LineHeight, (const char* font), {
-    if (!Module.vclCanvas)
-        Module.vclCanvas = document.createElement('canvas').getContext('2d');
-    const context = Module.vclCanvas;
+    if (!Module.vcl.canvas)
+        Module.vcl.canvas = document.createElement('canvas').getContext('2d');
+    const context = Module.vcl.canvas;
     context.font = UTF8ToString(font);
     const metrics = context.measureText('Hg');
     return Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
@@ -59,7 +79,7 @@ EM_JS(int, LineHeight, (const char* font), {
 
 void TNativeDelete::operator()(TNativeForm* form) const noexcept
 {
-    form->Element.call<void>("remove");
+    RemoveForm(form->Element);
     delete form;
 }
 
@@ -69,10 +89,9 @@ TNativeHandle<TNativeForm> CreateForm(const TFormRow& row)
 {
     TNativeHandle<TNativeForm> form(new TNativeForm);
     form->Row = row;
-    emscripten::EM_VAL element = FindForm(row.Name.c_str());
-    if (!element)
-        element = MakeForm(FormMarkup(row, {}).c_str());
-    form->Element = val::take_ownership(element);
+    form->Element = FindForm(row.Name.c_str());
+    if (!form->Element)
+        form->Element = MakeForm(FormMarkup(row, {}).c_str());
     return form;
 }
 
@@ -90,30 +109,28 @@ int TextHeight(const String& fontName, const TFontDesign& font)
 
 String FormCaption(const TNativeForm& form)
 {
-    return form.Element["dataset"]["caption"].as<std::string>();
+    return TakeText(CaptionOf(form.Element));
 }
 
 void SetFormCaption(TNativeForm& form, const String& caption)
 {
-    form.Element["dataset"].set("caption", val(caption));
-    if (form.Shown)
-        Document().set("title", val(caption));
+    SetCaptionOf(form.Element, caption.c_str(), form.Shown);
 }
 
 int ClientWidth(const TNativeForm& form)
 {
-    return form.Element["clientWidth"].as<int>();
+    return ClientSize(form.Element, false);
 }
 
 int ClientHeight(const TNativeForm& form)
 {
-    return form.Element["clientHeight"].as<int>();
+    return ClientSize(form.Element, true);
 }
 
 void ShowForm(TNativeForm& form)
 {
     form.Shown = true;
-    ShowFormElement(form.Element.as_handle());
+    ShowFormElement(form.Element);
 }
 
 } // namespace Native

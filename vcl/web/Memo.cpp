@@ -9,18 +9,18 @@ namespace {
 
 // clang-format off
 
-EM_JS(int, CountLines, (emscripten::EM_VAL memo), {
-    return Emval.toValue(memo).value.split('\n').length;
+EM_JS(int, CountLines, (TPageObject memo), {
+    return Module.vcl.get(memo).value.split('\n').length;
 });
 
-EM_JS(emscripten::EM_VAL, LineOf, (emscripten::EM_VAL memo, int index), {
-    return Emval.toHandle(Emval.toValue(memo).value.split('\n')[index]);
+EM_JS(char*, LineOf, (TPageObject memo, int index), {
+    return Module.vcl.text(Module.vcl.get(memo).value.split('\n')[index]);
 });
 
 // The program's writes reset the user's undo history: the page forgets it
-// when the program sets the value.
-EM_JS(void, PutLine, (emscripten::EM_VAL memo, int index, const char* line), {
-    const element = Emval.toValue(memo);
+// when the program sets the value. A line at -1 is added after the last.
+EM_JS(void, PutLine, (TPageObject memo, int index, const char* line), {
+    const element = Module.vcl.get(memo);
     const lines = element.value.split('\n');
     if (index < 0)
         lines.push(UTF8ToString(line));
@@ -37,22 +37,22 @@ namespace Native {
 
 int LineCount(const TNativeControl& memo)
 {
-    return CountLines(memo.Element.as_handle());
+    return CountLines(memo.Element);
 }
 
 String Line(const TNativeControl& memo, int index)
 {
-    return val::take_ownership(LineOf(memo.Element.as_handle(), index)).as<std::string>();
+    return TakeText(LineOf(memo.Element, index));
 }
 
 void ReplaceLine(TNativeControl& memo, int index, const String& line)
 {
-    PutLine(memo.Element.as_handle(), index, line.c_str());
+    PutLine(memo.Element, index, line.c_str());
 }
 
 void AppendLine(TNativeControl& memo, const String& line)
 {
-    PutLine(memo.Element.as_handle(), -1, line.c_str());
+    PutLine(memo.Element, -1, line.c_str());
 }
 
 } // namespace Native

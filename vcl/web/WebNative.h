@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The web page's side of the layer's components: each form is an element of
-// the page holding its controls, absolutely placed, and the layer's UTF-8
-// texts become the page's strings only here.
+// the page holding its controls, absolutely placed. The program holds the
+// page's objects by number (page.js), and the layer's UTF-8 texts become the
+// page's strings only in the page's script.
 #pragma once
 
 #include "vcl/contract/Native.h"
 
-#include <emscripten/val.h>
-
 #include <functional>
-#include <vector>
 
-using emscripten::val;
+// A number of a page's object that the program holds (page.js), 0 for none.
+using TPageObject = int;
 
 struct TNativeControl {
-    val Element = val::undefined();   // placed on the form
-    val Focusable = val::undefined(); // the element that takes the focus and holds the state
-    val Caption = val::undefined();   // where its text shows
+    TPageObject Element = 0;   // placed on the form
+    TPageObject Focusable = 0; // the element that takes the focus and holds the state
+    TPageObject Caption = 0;   // where its text shows
     TNativeForm* Form = nullptr;
     TControlKind Kind;
     Native::TBounds Place = {};     // of a label that sizes itself, its place alone
@@ -27,7 +26,7 @@ struct TNativeControl {
 };
 
 struct TNativeForm {
-    val Element = val::undefined();
+    TPageObject Element = 0;
     Native::TFormRow Row;
     bool Shown = false;
 };
@@ -35,15 +34,9 @@ struct TNativeForm {
 struct TNativeApplication {
 };
 
-val Document();
+// A text that the page's script made for the program (page.js's text), taken over.
+String TakeText(char* text);
 
 // Every call from the page into the program comes through here: nothing
 // thrown escapes into the page's script.
 void FromThePage(const std::function<void()>& work) noexcept;
-
-// A listener of the program's, which the page calls with an event and a
-// number that tells what it was; the work runs through FromThePage. Returns
-// the number that the page calls it by.
-int Listen(std::function<void(int code, val event)> work);
-// A function of the page's that calls `work` with its event.
-val Listener(std::function<void(val event)> work);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The page's elements behind the layer's components, for the tests of the web half.
+// The page's objects behind the layer's components, for the tests of the web
+// half, reached through embind.
 #pragma once
 
 #include "WebNative.h"
@@ -7,17 +8,34 @@
 #include "vcl/TForm.h"
 #include "vcl/internal/NativeAccess.h"
 
-inline const val& ElementOf(const TControl& control)
+#include <emscripten/val.h>
+
+using emscripten::val;
+
+// The page's object that the program holds by that number; undefined for none.
+val PageObject(TPageObject object);
+
+inline val Document()
 {
-    return TNativeAccess::Of(control).Element;
+    return val::global("document");
 }
 
-inline const val& FocusableOf(const TControl& control)
+inline val ElementOf(const TControl& control)
 {
-    return TNativeAccess::Of(control).Focusable;
+    return PageObject(TNativeAccess::Of(control).Element);
 }
 
-inline const val& ElementOf(const TForm& form)
+inline val FocusableOf(const TControl& control)
 {
-    return TNativeAccess::Of(form).Element;
+    return PageObject(TNativeAccess::Of(control).Focusable);
+}
+
+inline val CaptionOf(const TControl& control)
+{
+    return PageObject(TNativeAccess::Of(control).Caption);
+}
+
+inline val ElementOf(const TForm& form)
+{
+    return PageObject(TNativeAccess::Of(form).Element);
 }

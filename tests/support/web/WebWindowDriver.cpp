@@ -195,8 +195,8 @@ String Shown(const TControl& control)
 {
     const TNativeControl& native = TNativeAccess::Of(control);
     if (native.Kind == TControlKind::Edit || native.Kind == TControlKind::Memo)
-        return native.Element["value"].as<std::string>();
-    return native.Caption["textContent"].as<std::string>();
+        return ElementOf(control)["value"].as<std::string>();
+    return CaptionOf(control)["textContent"].as<std::string>();
 }
 
 bool ShownChecked(const TCheckBox& box)
