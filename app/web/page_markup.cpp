@@ -1,16 +1,26 @@
 // SPDX-License-Identifier: MIT
-// Writes the main form as the page's markup, laid out and made by the
-// layer's own code from the program's design, for the page to show as it
-// loads; the program takes it over when it starts. A CSS pixel is a 96th of
-// an inch, so the design is laid out as it is.
+// What the page holds of the main form, made by the layer's own code from
+// the program's design at build time:
+//   page_markup form       the form as the page shows it as it loads, which
+//                          the program takes over when it starts;
+//   page_markup viewport   the page's viewport, as wide as the form, so that
+//                          a small screen shows all of its width.
+// A CSS pixel is a 96th of an inch, so the design is laid out as it is.
 #include "ui/Unit1Design.h"
 #include "vcl/internal/Layout.h"
 #include "vcl/web/Markup.h"
 
 #include <cstdio>
+#include <cstring>
 
-int main()
+int main(int argc, char* argv[])
 {
-    const String markup = WaitingFormMarkup(FormRow(Form1Design), ControlRows(Form1Design));
+    String markup;
+    if (argc == 2 && std::strcmp(argv[1], "form") == 0)
+        markup = WaitingFormMarkup(FormRow(Form1Design), ControlRows(Form1Design));
+    else if (argc == 2 && std::strcmp(argv[1], "viewport") == 0)
+        markup = ViewportMarkup(FormRow(Form1Design));
+    else
+        return std::fputs("usage: page_markup form|viewport\n", stderr), 2;
     return std::fputs(markup.c_str(), stdout) < 0 ? 1 : 0;
 }

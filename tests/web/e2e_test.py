@@ -264,22 +264,27 @@ class TheProgram(ThePage):
                                                     memo), 0)
 
 
-def differing_pixels(test, page, name):
-    """The form as the page shows it, compared with its reviewed picture in the
-    browser itself: the number of pixels that differ, after the actual picture
-    is kept. The text cursor blinks: it is left out of the picture."""
+def differing_pixels(test, page, name, whole_screen=False):
+    """The form as the page shows it (or the whole screen), compared with its
+    reviewed picture in the browser itself, after the actual picture is kept.
+    The text cursor blinks: it is left out of the picture."""
     page.execute_script('const s = document.createElement("style");'
                         's.textContent = "* { caret-color: transparent !important; }";'
                         'document.head.append(s)')
-    taken = page.find_element(By.CSS_SELECTOR, '.vcl-form').screenshot_as_png
+    taken = (page.get_screenshot_as_png() if whole_screen
+             else page.find_element(By.CSS_SELECTOR, '.vcl-form').screenshot_as_png)
     golden = os.path.join(GOLDEN, name + '.png')
     if os.environ.get('UPDATE_GOLDEN') == '1':
-        open(golden, 'wb').write(taken)
+        with open(golden, 'wb') as file:
+            file.write(taken)
         return 0
     os.makedirs(ARTIFACTS, exist_ok=True)
     actual = os.path.join(ARTIFACTS, name + '-actual.png')
-    open(actual, 'wb').write(taken)
+    with open(actual, 'wb') as file:
+        file.write(taken)
     test.assertTrue(os.path.exists(golden), 'no reviewed picture %s; make golden writes it' % golden)
+    with open(golden, 'rb') as file:
+        reviewed = file.read()
     differing = page.execute_async_script('''
             const [a, b, done] = arguments;
             const load = (data) => new Promise((resolve) => { const i = new Image(); i.onload = () => resolve(i);
@@ -294,7 +299,7 @@ def differing_pixels(test, page, name):
                 for (let k = 0; k < p.length; k += 4)
                     if (p[k] !== q[k] || p[k + 1] !== q[k + 1] || p[k + 2] !== q[k + 2]) ++count;
                 done(count);
-            });''', base64.b64encode(taken).decode(), base64.b64encode(open(golden, 'rb').read()).decode())
+            });''', base64.b64encode(taken).decode(), base64.b64encode(reviewed).decode())
     test.assertEqual(differing, 0, 'the page differs from %s; see %s' % (golden, actual))
 
 
@@ -328,6 +333,52 @@ class OfflineAfterTheFirstLoad(unittest.TestCase):
         finally:
             if site:
                 site.__exit__(None, None, None)
+
+
+class OnAnyScreen(unittest.TestCase):
+    """On phones and tablets, either way up: the whole form across the screen
+    as the page loads, in its proportions, zoomable, and a tap a click."""
+
+    SCREENS = [(390, 844), (844, 390), (768, 1024), (1024, 768)]
+
+    def test_the_whole_form_is_in_view_and_a_tap_is_a_click(self):
+        for width, height in self.SCREENS:
+            with self.subTest(screen='%dx%d' % (width, height)), browser.served(SITE) as address, \
+                    browser.chromium(width, height) as page:
+                page.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                     {'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': True})
+                page.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+                page.get(address + 'index.html')
+                deadline = time.monotonic() + TIMEOUT
+                while not page.execute_script('return ' + TAKEN_OVER):
+                    self.assertLess(time.monotonic(), deadline, 'the program never took the form over')
+                    time.sleep(0.05)
+                seen = page.execute_script(
+                    'const r = document.querySelector(".vcl-form").getBoundingClientRect(), v = visualViewport;'
+                    'return {left: r.left, right: r.right, width: r.width, height: r.height, seen: v.width,'
+                    ' scale: v.scale, across: document.documentElement.scrollWidth}')
+                self.assertEqual((seen['width'], seen['height']), (882, 694), 'the form in its proportions')
+                self.assertEqual(seen['left'], 0)
+                self.assertLessEqual(seen['right'], seen['seen'] + 0.5, 'the form cut on the right')
+                self.assertLessEqual(seen['across'], seen['seen'] + 0.5, 'the page scrolls sideways')
+                self.assertAlmostEqual(seen['scale'], width / 882, places=2)
+                differing_pixels(self, page, 'form1-screen-%dx%d' % (width, height), whole_screen=True)
+
+                box = page.execute_script(
+                    'const r = document.querySelector(\'[data-name="CheckBox1"] input\').getBoundingClientRect();'
+                    'return [r.left + r.width / 2, r.top + r.height / 2]')
+                touch = {'x': box[0], 'y': box[1]}
+                page.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [touch]})
+                page.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+                self.assertTrue(page.execute_script(
+                    'return document.querySelector(\'[data-name="CheckBox1"] input\').checked'), 'a tap is no click')
+                self.assertEqual(page.execute_script('return document.querySelector(\'[data-name="Memo1"]\').value'),
+                                 'Крылья\n\n\n\n\n\n')
+
+                page.execute_cdp_cmd('Input.synthesizePinchGesture',
+                                     {'x': width / 2, 'y': height / 2, 'scaleFactor': 2, 'gestureSourceType': 'mouse'})
+                self.assertGreater(page.execute_script('return visualViewport.scale'), seen['scale'] * 1.5,
+                                   'the page does not zoom')
 
 
 class BeforeTheProgramRuns(unittest.TestCase):

@@ -74,12 +74,39 @@ String Classes(const char* kind, const Native::TControlRow& row)
     return classes;
 }
 
-// What the element that takes the focus has: its tab index (-1 for none),
-// whether it has the focus as the page loads and whether it is enabled, and
-// what assistive technology is told of it.
-String FocusAttributes(const Native::TControlRow& row, bool focused)
+// How the element that takes the focus is reached: Tab visits the page's
+// elements in their order, which is the rows' when the tab column follows the
+// rows; else by their tab indices. One that Tab does not visit has -1.
+struct TTabbing {
+    const Native::TControlRow* First; // the one that Tab reaches first
+    bool InRowOrder;
+};
+
+TTabbing TabbingOf(const std::vector<Native::TControlRow>& rows)
 {
-    String attributes = Attribute("tabindex", std::to_string(row.TabPosition == NoTab ? -1 : row.TabPosition + 1));
+    TTabbing tabbing{nullptr, true};
+    int last = -1;
+    for (const Native::TControlRow& row : rows) {
+        if (row.TabPosition == NoTab)
+            continue;
+        tabbing.InRowOrder = tabbing.InRowOrder && row.TabPosition > last;
+        last = row.TabPosition;
+        if (row.Enabled && (!tabbing.First || row.TabPosition < tabbing.First->TabPosition))
+            tabbing.First = &row;
+    }
+    return tabbing;
+}
+
+// What the element that takes the focus has: how Tab reaches it, whether it
+// has the focus as the page loads and whether it is enabled, and what
+// assistive technology is told of it.
+String FocusAttributes(const Native::TControlRow& row, const TTabbing& tabbing, bool focused)
+{
+    String attributes;
+    if (row.TabPosition == NoTab)
+        attributes = Attribute("tabindex", "-1");
+    else if (!tabbing.InRowOrder)
+        attributes = Attribute("tabindex", std::to_string(row.TabPosition + 1));
     if (focused)
         attributes += " autofocus";
     if (!row.Enabled)
@@ -91,7 +118,8 @@ String FocusAttributes(const Native::TControlRow& row, bool focused)
     return attributes;
 }
 
-String ControlMarkup(const Native::TFormRow& form, const Native::TControlRow& row, bool focused)
+String ControlMarkup(const Native::TFormRow& form, const Native::TControlRow& row, const TTabbing& tabbing,
+                     bool focused)
 {
     const String placed = Attribute("data-name", row.Name) + Attribute("style", Style(form, row));
     switch (row.Kind) {
@@ -101,13 +129,13 @@ String ControlMarkup(const Native::TFormRow& form, const Native::TControlRow& ro
         return "<input" + Attribute("class", Classes("vcl-edit", row)) + placed + " type=\"text\"" +
                Attribute("maxlength", std::to_string(Layer::UserTextLimit)) +
                " spellcheck=\"false\" autocomplete=\"off\"" + Attribute("value", row.Text) +
-               FocusAttributes(row, focused) + ">";
+               FocusAttributes(row, tabbing, focused) + ">";
     case TControlKind::Button:
         return "<button" + Attribute("class", Classes("vcl-button", row)) + placed + " type=\"button\"" +
-               FocusAttributes(row, focused) + ">" + Escaped(row.Text) + "</button>";
+               FocusAttributes(row, tabbing, focused) + ">" + Escaped(row.Text) + "</button>";
     case TControlKind::CheckBox:
         return "<label" + Attribute("class", Classes("vcl-checkbox", row)) + placed + "><input type=\"checkbox\"" +
-               FocusAttributes(row, focused) + "><span>" + Escaped(row.Text) + "</span></label>";
+               FocusAttributes(row, tabbing, focused) + "><span>" + Escaped(row.Text) + "</span></label>";
     case TControlKind::Memo: {
         String memo = "<textarea" + Attribute("class", Classes("vcl-memo", row)) + placed;
         if (row.MaxLength > 0)
@@ -115,7 +143,7 @@ String ControlMarkup(const Native::TFormRow& form, const Native::TControlRow& ro
         if (row.HorizontalScroll)
             memo += " data-scroll=\"horizontal\"";
         // The page leaves out a line break that opens a text area's text.
-        return memo + " spellcheck=\"false\"" + FocusAttributes(row, focused) + ">\n" + Escaped(row.Text) +
+        return memo + " spellcheck=\"false\"" + FocusAttributes(row, tabbing, focused) + ">\n" + Escaped(row.Text) +
                "</textarea>";
     }
     }
@@ -142,22 +170,14 @@ constexpr char WaitingScript[] =
     " for (const type of ['mousedown', 'click', 'dblclick', 'keydown', 'keypress', 'beforeinput', 'paste', 'drop',"
     " 'dragstart', 'contextmenu']) form.addEventListener(type, wait, true); })();</script>";
 
-// The row of the control that Tab reaches first, which takes the focus as the form shows.
-const Native::TControlRow* FirstInTabOrder(const std::vector<Native::TControlRow>& rows)
-{
-    const Native::TControlRow* first = nullptr;
-    for (const Native::TControlRow& row : rows)
-        if (row.TabPosition != NoTab && row.Enabled && (!first || row.TabPosition < first->TabPosition))
-            first = &row;
-    return first;
-}
-
 String Markup(const Native::TFormRow& form, const std::vector<Native::TControlRow>& rows, bool waiting)
 {
-    const Native::TControlRow* focused = waiting ? FirstInTabOrder(rows) : nullptr;
+    const TTabbing tabbing = TabbingOf(rows);
+    // Shown as the page loads, the control that Tab reaches first has the focus.
+    const Native::TControlRow* focused = waiting ? tabbing.First : nullptr;
     String markup = FormStart(form, DesignMark(form, rows), waiting);
     for (const Native::TControlRow& row : rows)
-        markup += ControlMarkup(form, row, &row == focused);
+        markup += ControlMarkup(form, row, tabbing, &row == focused);
     return markup + "</div>";
 }
 
@@ -225,6 +245,11 @@ String FormMarkup(const Native::TFormRow& form, const std::vector<Native::TContr
 String WaitingFormMarkup(const Native::TFormRow& form, const std::vector<Native::TControlRow>& rows)
 {
     return Markup(form, rows, true) + WaitingScript;
+}
+
+String ViewportMarkup(const Native::TFormRow& form)
+{
+    return "<meta name=\"viewport\" content=\"width=" + std::to_string(form.ClientWidth) + "\">";
 }
 
 String CssFont(const String& face, int height, bool bold)
