@@ -25,6 +25,7 @@ test_packages=(
     valgrind dbus-daemon
     g++-mingw-w64-x86-64-posix wine wine64 python3 nsis
     chromium chromium-driver python3-selenium
+    default-jre-headless python3-pyatspi at-spi2-core
 )
 
 case ${1:-test} in
@@ -42,6 +43,11 @@ for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [[ $status == "install ok installed" ]] || missing+=("$package")
 done
+# The page's checkers come from the npm registry, through npm: Debian's, where
+# the machine has no npm of its own.
+if [[ ${1:-test} == test ]] && ! command -v npm >/dev/null; then
+    missing+=(npm)
+fi
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing missing packages: ${missing[*]}"

@@ -12,6 +12,8 @@ import ast
 import base64
 import os
 import re
+import subprocess
+import tempfile
 import sys
 import time
 import unittest
@@ -25,6 +27,8 @@ import browser
 
 SITE, GOLDEN, ARTIFACTS = sys.argv[1:4]
 TIMEOUT = 15  # seconds
+# The third-party checkers' node_modules folder (the web tree installs them).
+CHECKERS = os.environ.get('PAGE_CHECKERS', '')
 
 def designed_window():
     """The rows of the table of what the window shows at start, which the other
@@ -333,6 +337,60 @@ class OfflineAfterTheFirstLoad(unittest.TestCase):
         finally:
             if site:
                 site.__exit__(None, None, None)
+
+
+class TheCheckers(ThePage):
+    """The page as third-party checkers judge it: axe-core at start, after a
+    whole cycle and with the error box open, the W3C's Nu checker on the live
+    document after start-up, and the browser's own check that the page can be
+    installed."""
+
+    # axe-core's best practices that the page keeps, each for the reason the README gives.
+    KEPT_BEST_PRACTICES = {'page-has-heading-one'}
+
+    def axe(self, moment):
+        with open(os.path.join(CHECKERS, 'axe-core', 'axe.min.js'), encoding='utf-8') as file:
+            self.page.execute_script(file.read())
+        self.page.set_script_timeout(TIMEOUT)
+        violations = self.page.execute_async_script(
+            'const done = arguments[0]; axe.run(document, {resultTypes: ["violations"]}).then((results) =>'
+            ' done(results.violations.map((v) => [v.id, v.tags, v.nodes.map((n) => n.target.join(" "))])))')
+        wcag = [v for v in violations if any(re.fullmatch(r'wcag2\d*a{1,2}', tag) for tag in v[1])]
+        self.assertEqual(wcag, [], 'WCAG 2 A or AA violated %s' % moment)
+        practices = {v[0]: v[2] for v in violations if 'best-practice' in v[1]}
+        self.assertEqual(set(practices) - self.KEPT_BEST_PRACTICES, set(), '%s: %s' % (moment, practices))
+
+    def test_axe_finds_no_violation_at_start_after_a_cycle_and_with_the_error_box_open(self):
+        self.axe('at start')
+        self.click('CheckBox1')
+        self.click('CheckBox3')
+        self.click('Button2')
+        for box, answer in zip(['Edit13', 'Edit14', 'Edit15', 'Edit16', 'Edit17', 'Edit18'], '101000'):
+            self.type_into(box, answer)
+        self.click('Button4')
+        self.axe('after a whole cycle')
+        self.type_into('Edit1', 'abc')
+        self.click('Button1')
+        self.wait_for('document.querySelector("dialog[open]")', 'no error box')
+        self.axe('with the error box open')
+
+    def test_the_live_document_is_valid_html(self):
+        document = self.page.execute_script('return "<!DOCTYPE html>\\n" + document.documentElement.outerHTML')
+        with tempfile.NamedTemporaryFile('w', suffix='.html', encoding='utf-8', delete=False) as file:
+            file.write(document)
+        try:
+            checked = subprocess.run(['java', '-jar', os.path.join(CHECKERS, 'vnu-jar', 'build', 'dist', 'vnu.jar'),
+                                      '--errors-only', '--stdout', file.name],
+                                     capture_output=True, text=True, timeout=120)
+        finally:
+            os.remove(file.name)
+        self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+
+    def test_the_browser_can_install_the_page(self):
+        self.assertEqual(self.page.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors'], [])
+        manifest = self.page.execute_cdp_cmd('Page.getAppManifest', {})
+        self.assertEqual(manifest.get('errors', []), [])
+        self.assertIn('"id"', manifest['data'])
 
 
 class OnAnyScreen(unittest.TestCase):
