@@ -316,6 +316,30 @@ class ThePicturesAtOneAndAHalf(ThePictures):
     scale = 1.5
 
 
+class InTheSystemsColours(unittest.TestCase):
+    """The page follows the system's dark scheme and its forced colours (high
+    contrast), light and dark: every control, edge and text stays in view."""
+
+    SCHEMES = {
+        'dark': [{'name': 'prefers-color-scheme', 'value': 'dark'}],
+        'forced-colours': [{'name': 'forced-colors', 'value': 'active'}],
+        'forced-colours-dark': [{'name': 'forced-colors', 'value': 'active'},
+                                {'name': 'prefers-color-scheme', 'value': 'dark'}],
+    }
+
+    def test_looks_as_reviewed_in_each_scheme(self):
+        with browser.served(SITE) as address, browser.chromium() as page:
+            for scheme, features in self.SCHEMES.items():
+                with self.subTest(scheme):
+                    page.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': features})
+                    page.get(address + 'index.html')
+                    deadline = time.monotonic() + TIMEOUT
+                    while not page.execute_script('return ' + TAKEN_OVER):
+                        self.assertLess(time.monotonic(), deadline, 'the program never took the form over')
+                        time.sleep(0.05)
+                    differing_pixels(self, page, 'form1-start-web-%s' % scheme)
+
+
 class OfflineAfterTheFirstLoad(unittest.TestCase):
     def test_opens_with_the_server_gone(self):
         site = browser.served(SITE)
