@@ -15,10 +15,27 @@
 
 namespace {
 
+// The form's colour is the buttons' face of the desktop's palette, light or
+// dark; a palette of the form's own costs every control a resolution, so it
+// has one only where the two differ, and only that colour of its own.
+void FollowButtonFace(QWidget* window)
+{
+    const QPalette desktop = QGuiApplication::palette();
+    if (desktop.color(QPalette::Window) == desktop.color(QPalette::Button)) {
+        if (window->testAttribute(Qt::WA_SetPalette))
+            window->setPalette(QPalette());
+        return;
+    }
+    QPalette palette;
+    palette.setColor(QPalette::Window, desktop.color(QPalette::Button));
+    window->setPalette(palette);
+}
+
 // Qt follows a change of the desktop's font only until the program has set a
 // font of its own, as the form does while it builds its controls; from then
-// on the forms carry the change over.
-class DesktopFontFollower : public QObject
+// on the forms carry the change over. A change of the desktop's palette
+// brings the form its new button face.
+class DesktopFollower : public QObject
 {
 public:
     using QObject::QObject;
@@ -30,6 +47,8 @@ protected:
             const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
             if (QGuiApplication::font() != desktop)
                 QGuiApplication::setFont(desktop);
+        } else if (event->type() == QEvent::ApplicationPaletteChange) {
+            FollowButtonFace(static_cast<QWidget*>(watched));
         }
         return QObject::eventFilter(watched, event);
     }
@@ -44,20 +63,14 @@ void TNativeDelete::operator()(TNativeForm* form) const noexcept
 
 namespace Native {
 
-// The form's colour is the buttons' face; a palette of the form's own costs
-// every control a resolution, so it is set only where the two differ.
 TNativeHandle<TNativeForm> CreateForm(const TFormRow& row)
 {
     TNativeHandle<TNativeForm> form(new TNativeForm{std::make_unique<QWidget>()});
     QWidget* window = form->Window.get();
-    window->installEventFilter(new DesktopFontFollower(window));
+    window->installEventFilter(new DesktopFollower(window));
     window->setObjectName(QString::fromStdString(row.Name));
     window->setFont(DesignFont(FontFamilyFor(row.FontName), row.Font));
-    QPalette palette = window->palette();
-    if (palette.color(QPalette::Window) != palette.color(QPalette::Button)) {
-        palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-        window->setPalette(palette);
-    }
+    FollowButtonFace(window);
     window->setAutoFillBackground(true);
     window->resize(row.ClientWidth, row.ClientHeight);
     window->setWindowTitle(QString::fromStdString(row.Caption));
