@@ -193,6 +193,8 @@ bool PrivateXServer::Start(const QString& cookieFile, const QString& screen)
 
 void PrivateXServer::Kill()
 {
+    if (!display_.isEmpty())
+        XWindow::Disconnect(display_);
     server_.kill();
     server_.waitForFinished(Timeout);
 }

@@ -6,6 +6,7 @@
 #include "tests/support/DesignedWindow.h"
 #include "tests/support/GoldenImage.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -31,21 +32,32 @@ struct Shown {
     QString text;  // line breaks as "\n"
 };
 
+// System colours, as Windows keeps them in the registry.
+struct ColourScheme {
+    QString name;
+    QString settings; // in the form regedit exports
+};
+
 // A Wine prefix of the suite's own with its server, and an X server for its windows.
 class WineDesktop
 {
 public:
     // The prefix is made once and kept in the Windows tree; at another
-    // setting of pixels per inch than 96 it is one of its own.
-    bool Start(int pixelsPerInch, std::string& failure)
+    // setting of pixels per inch than 96, or under a colour scheme, it is one
+    // of its own.
+    bool Start(int pixelsPerInch, const ColourScheme* scheme, std::string& failure)
     {
         prefix_ = WindowsTree + QStringLiteral("/wine-prefix-e2e-%1dpi").arg(pixelsPerInch);
+        if (scheme)
+            prefix_ += u'-' + scheme->name;
         // Room for the window at any setting the tests use.
         if (!x_.Start({}, QStringLiteral("1920x1440x24"))) {
             failure = "Xvfb " + x_.HowItEnded();
             return false;
         }
         if (!Run(WinePrefixScript, {"make", prefix_}, failure))
+            return false;
+        if (scheme && !Import(scheme->settings, failure))
             return false;
         // A caret that does not blink is in the same state in every picture.
         return Run(WineRun,
@@ -95,6 +107,18 @@ public:
     const std::string& ProbeFailure() const { return probeFailure_; }
 
 private:
+    // Registry settings in the form regedit exports, imported in one go.
+    bool Import(const QString& settings, std::string& failure) const
+    {
+        QFile file(runtime_.filePath(QStringLiteral("settings.reg")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(settings.toUtf8()) < 0) {
+            failure = "cannot write " + file.fileName().toStdString();
+            return false;
+        }
+        file.close();
+        return Run(WineRun, {"reg", "import", "Z:" + QString(file.fileName()).replace(u'/', u'\\')}, failure);
+    }
+
     bool Run(const QString& program, const QStringList& arguments, std::string& failure) const
     {
         QProcess process;
@@ -120,12 +144,12 @@ protected:
 
     void SetUp() override { Start(PixelsPerInch); }
 
-    void Start(int pixelsPerInch)
+    void Start(int pixelsPerInch, const ColourScheme* scheme = nullptr)
     {
         ASSERT_TRUE(QFileInfo::exists(WindowsProgramFile) && QFileInfo::exists(Probe))
             << "build the Windows tree first: make build-windows";
         std::string failure;
-        ASSERT_TRUE(desktop.Start(pixelsPerInch, failure)) << failure;
+        ASSERT_TRUE(desktop.Start(pixelsPerInch, scheme, failure)) << failure;
         program.setProcessEnvironment(desktop.Environment());
         program.start(WineRun, {WindowsProgramFile});
         ASSERT_TRUE(program.waitForStarted(Timeout));
@@ -280,6 +304,61 @@ TEST_F(WindowsProgram, LooksAsReviewedAtStart)
     // The window starts at the screen's corner, framed by Wine.
     EXPECT_TRUE(MatchesGolden(picture.copy(QRect(clientArea.topLeft(), clientArea.size())),
                               QStringLiteral("form1-start-wine-96dpi")));
+}
+
+// A high-contrast scheme after Windows' High Contrast Black: white on black,
+// greyed text green, the selection cyan, the edges white but for the grey
+// shadows that etch a disabled caption. Windows draws without visual styles
+// while a high-contrast scheme is on.
+const ColourScheme HighContrastBlack{QStringLiteral("high-contrast-black"), QStringLiteral(R"(REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\ThemeManager]
+"ThemeActive"="0"
+
+[HKEY_CURRENT_USER\Control Panel\Colors]
+"ActiveBorder"="255 255 255"
+"ActiveTitle"="0 0 0"
+"AppWorkSpace"="0 0 0"
+"Background"="0 0 0"
+"ButtonAlternateFace"="0 0 0"
+"ButtonDkShadow"="255 255 255"
+"ButtonFace"="0 0 0"
+"ButtonHilight"="255 255 255"
+"ButtonLight"="255 255 255"
+"ButtonShadow"="128 128 128"
+"ButtonText"="255 255 255"
+"GrayText"="63 242 63"
+"Hilight"="26 235 255"
+"HilightText"="0 0 0"
+"HotTrackingColor"="255 255 0"
+"InactiveBorder"="255 255 255"
+"InactiveTitle"="0 0 0"
+"InactiveTitleText"="63 242 63"
+"InfoText"="255 255 255"
+"InfoWindow"="0 0 0"
+"Menu"="0 0 0"
+"MenuBar"="0 0 0"
+"MenuHilight"="26 235 255"
+"MenuText"="255 255 255"
+"Scrollbar"="0 0 0"
+"TitleText"="255 255 255"
+"Window"="0 0 0"
+"WindowFrame"="255 255 255"
+"WindowText"="255 255 255"
+)")};
+
+class WindowsProgramInHighContrast : public WindowsProgram
+{
+protected:
+    void SetUp() override { Start(PixelsPerInch, &HighContrastBlack); }
+};
+
+TEST_F(WindowsProgramInHighContrast, LooksAsReviewedAtStart)
+{
+    const QImage picture = Grab();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(MatchesGolden(picture.copy(QRect(clientArea.topLeft(), clientArea.size())),
+                              QStringLiteral("form1-start-wine-high-contrast")));
 }
 
 class WindowsProgramAt144Dpi : public WindowsProgram

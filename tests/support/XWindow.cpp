@@ -12,22 +12,52 @@ int IgnoreErrors(Display*, XErrorEvent*)
     return 0;
 }
 
-// One connection for the whole run: opening one per look would keep the
-// server busy accepting them while the program under test tries to connect.
+// One connection at a time, to the display DISPLAY names: opening one per
+// look would keep the server busy accepting them while the program under
+// test tries to connect. It is closed before its server goes, as a lost
+// server would end this process.
+struct SharedConnection {
+    Display* display = nullptr;
+    QByteArray name;
+};
+
+SharedConnection& Shared()
+{
+    static SharedConnection shared;
+    return shared;
+}
+
+void Close(SharedConnection& shared)
+{
+    if (shared.display)
+        XCloseDisplay(shared.display);
+    shared = {};
+}
+
 Display* Connection()
 {
-    static Display* display = [] {
-        Display* opened = XOpenDisplay(nullptr);
-        if (opened)
-            XSetErrorHandler(IgnoreErrors);
-        return opened;
-    }();
-    return display;
+    SharedConnection& shared = Shared();
+    const QByteArray name = qgetenv("DISPLAY");
+    if (shared.display && shared.name == name)
+        return shared.display;
+    Close(shared);
+    shared.display = XOpenDisplay(name.constData());
+    if (shared.display) {
+        shared.name = name;
+        XSetErrorHandler(IgnoreErrors);
+    }
+    return shared.display;
 }
 
 } // namespace
 
 namespace XWindow {
+
+void Disconnect(const QString& display)
+{
+    if (Shared().name == display.toLocal8Bit())
+        Close(Shared());
+}
 
 std::vector<unsigned long> FindVisible(const QString& name)
 {

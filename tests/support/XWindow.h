@@ -21,6 +21,10 @@ bool RequestClose(unsigned long window);
 // The window's contents; a null image when it cannot be read.
 QImage Grab(unsigned long window);
 
+// Closes this process's connection to the display, if it has one; done
+// before that display's server ends.
+void Disconnect(const QString& display);
+
 // The icons the window offers the desktop (_NET_WM_ICON), as ARGB32.
 std::vector<QImage> Icons(unsigned long window);
 
