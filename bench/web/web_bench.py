@@ -16,7 +16,10 @@ in HTML and CSS (reference.html) and an empty page (empty.html):
   show it, from the end of the run-time's start to the end of main, and in
   one more visit, the calls from the WebAssembly into the page's script
   during main (each function the WebAssembly imports, counted as it is
-  called).
+  called);
+- all of it twice: with the browser free to use every core, and with it
+  pinned to two (so that the figures compare across machines; the server
+  keeps every core).
 
     web_bench.py SITE RUNS"""
 
@@ -31,11 +34,11 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'tests', 'web'))
 import browser  # noqa: E402
 
-FIRST_VISIT = ['index.html', 'fonts.css', 'vcl.css', 'recognizer.css', 'start.js', 'recognizer.js', 'recognizer.wasm',
+FIRST_VISIT = ['index.html', 'fonts.css', 'start.js', 'recognizer.js', 'recognizer.wasm',
                'manifest.webmanifest', 'icons/recognizer.svg']
 FONTS = ['fonts/tahoma.woff2', 'fonts/tahomabd.woff2']
-SCRIPT_TARGET = 100 * 1024
-PAINT_TARGET = 1.25
+SCRIPT_TARGET = 45 * 1024
+PAINT_TARGETS = {'every core': 1.25, 'two cores': 1.10}
 MAIN_TARGET = 12  # ms
 
 # Runs before the page's own scripts: takes hold of the program's Module as
@@ -129,27 +132,38 @@ def timings(site, runs):
         shutil.copytree(site, served)
         for page in ('reference.html', 'empty.html'):
             shutil.copy(os.path.join(os.path.dirname(__file__), page), served)
-        ours, reference, empty, builds = [], [], [], []
         with browser.served(served) as address:
-            for round in range(-1, runs):  # one round to warm the disk cache
-                order = [('index.html', ours), ('reference.html', reference)]
-                if round % 2:
-                    order.reverse()
-                kept_builds = builds if round >= 0 else None
-                samples = [(first_paint(address, page, 'first-contentful-paint', kept_builds), kept)
-                           for page, kept in order]
-                samples.append((first_paint(address, 'empty.html', 'first-paint'), empty))
-                if round >= 0:
-                    for value, kept in samples:
-                        kept.append(value)
-            _, _, calls = visit(address, 'index.html', 'first-contentful-paint', count_calls=True)
+            every_core = os.sched_getaffinity(0)
+            cores = sorted(every_core)
+            for what, allowed in (('every core', every_core), ('two cores', set(cores[:2]))):
+                # The browsers this thread starts inherit its cores; the server's thread keeps its own.
+                os.sched_setaffinity(0, allowed)
+                try:
+                    rounds(address, runs, '%s (%d)' % (what, len(allowed)), PAINT_TARGETS[what])
+                finally:
+                    os.sched_setaffinity(0, every_core)
     finally:
         shutil.rmtree(folder)
-    print('\nfirst paint of the whole form from navigation (ms), %d rounds, alternating, a new browser each time'
-          % runs)
+
+
+def rounds(address, runs, cores, paint_target):
+    ours, reference, empty, builds = [], [], [], []
+    for round in range(-1, runs):  # one round to warm the disk cache
+        order = [('index.html', ours), ('reference.html', reference)]
+        if round % 2:
+            order.reverse()
+        kept_builds = builds if round >= 0 else None
+        samples = [(first_paint(address, page, 'first-contentful-paint', kept_builds), kept) for page, kept in order]
+        samples.append((first_paint(address, 'empty.html', 'first-paint'), empty))
+        if round >= 0:
+            for value, kept in samples:
+                kept.append(value)
+    _, _, calls = visit(address, 'index.html', 'first-contentful-paint', count_calls=True)
+    print('\nthe browser on %s: first paint of the whole form from navigation (ms), %d rounds, alternating, '
+          'a new browser each time' % (cores, runs))
     print('%-16s %26s   %26s   %20s' % ('', 'page: median min max', 'reference: median min max',
                                          'ratio: median min max'))
-    report('first paint', ours, reference, PAINT_TARGET)
+    report('first paint', ours, reference, paint_target)
     print('empty page: first paint %.1f ms (median)' % statistics.median(empty))
     main = statistics.median(builds)
     print("the form's first build (main): %.1f ms median (%.1f to %.1f), target at most %d ms: %s; "
