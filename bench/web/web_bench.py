@@ -16,7 +16,8 @@ in HTML and CSS (reference.html) and an empty page (empty.html):
   show it, from the end of the run-time's start to the end of main, and in
   one more visit, the calls from the WebAssembly into the page's script
   during main (each function the WebAssembly imports, counted as it is
-  called);
+  called); and when main ended, from navigation: the form takes input from
+  then on;
 - all of it twice: with the browser free to use every core, and with it
   pinned to two (so that the figures compare across machines; the server
   keeps every core).
@@ -101,7 +102,7 @@ def visit(address, page, entry, count_calls=False):
             painted = chromium.execute_script(
                 'const p = performance.getEntriesByName(arguments[0]); const m = window.recognizerMain;'
                 'return p.length && (!m || m.end !== null) ? [p[0].startTime, m ? m.end - m.start : null,'
-                ' m ? m.calls : null] : null', entry)
+                ' m ? m.calls : null, m ? m.end : null] : null', entry)
             if painted is not None:
                 return painted
             time.sleep(0.02)
@@ -109,9 +110,9 @@ def visit(address, page, entry, count_calls=False):
 
 
 def first_paint(address, page, entry, builds=None):
-    painted, main, _ = visit(address, page, entry)
+    painted, main, _, taken_over = visit(address, page, entry)
     if builds is not None and main is not None:
-        builds.append(main)
+        builds.append((main, taken_over))
     return painted
 
 
@@ -158,17 +159,21 @@ def rounds(address, runs, cores, paint_target):
         if round >= 0:
             for value, kept in samples:
                 kept.append(value)
-    _, _, calls = visit(address, 'index.html', 'first-contentful-paint', count_calls=True)
+    _, _, calls, _ = visit(address, 'index.html', 'first-contentful-paint', count_calls=True)
     print('\nthe browser on %s: first paint of the whole form from navigation (ms), %d rounds, alternating, '
           'a new browser each time' % (cores, runs))
     print('%-16s %26s   %26s   %20s' % ('', 'page: median min max', 'reference: median min max',
                                          'ratio: median min max'))
     report('first paint', ours, reference, paint_target)
     print('empty page: first paint %.1f ms (median)' % statistics.median(empty))
-    main = statistics.median(builds)
+    mains = [main for main, _ in builds]
+    main = statistics.median(mains)
     print("the form's first build (main): %.1f ms median (%.1f to %.1f), target at most %d ms: %s; "
           '%d calls from the WebAssembly into the page during it' % (
-              main, min(builds), max(builds), MAIN_TARGET, 'within' if main <= MAIN_TARGET else 'ABOVE', calls))
+              main, min(mains), max(mains), MAIN_TARGET, 'within' if main <= MAIN_TARGET else 'ABOVE', calls))
+    taken_over = [end for _, end in builds]
+    print('the form taken over by the program (the end of main), from navigation: %.1f ms median (%.1f to %.1f)'
+          % (statistics.median(taken_over), min(taken_over), max(taken_over)))
 
 
 def main():
