@@ -1,23 +1,63 @@
 // SPDX-License-Identifier: MIT
-// What the page does before the program starts: the window is laid out in
-// Tahoma's metrics, so the program waits for its faces, and it waits for the
-// page to have painted the form it will take over, which it would otherwise
-// hold back while it starts; once the page has loaded, it keeps a copy of
-// itself, to work without the network.
-function afterThePaint(then) {
-    // A frame's callbacks run before its paint, a task queued by one after it;
-    // a hidden page paints nothing.
-    if (document.visibilityState === 'hidden')
-        then();
+// What the page does before the program starts. It fetches the program, the
+// manifest and the icon only once it has shown the form: beside its first
+// paint they held that paint back by about a quarter on two cores. Until the
+// program has taken the form over, the form takes no input (the layer's
+// markup sees to that). The window is laid out in Tahoma's metrics, so the
+// program waits for its faces. Once the program runs, the page keeps a copy
+// of itself, to work without the network; fetched sooner, that copy held
+// back the paint or the program.
+function keepACopy() {
+    if (!('serviceWorker' in navigator))
+        return;
+    if (document.readyState === 'complete')
+        navigator.serviceWorker.register('sw.js');
     else
-        requestAnimationFrame(function () { setTimeout(then, 0); });
+        window.addEventListener('load', function () { navigator.serviceWorker.register('sw.js'); });
 }
 var Module = {
     preRun: [function () {
         addRunDependency('fonts');
         Promise.all([document.fonts.load('11px Tahoma'), document.fonts.load('bold 11px Tahoma')])
-            .finally(function () { afterThePaint(function () { removeRunDependency('fonts'); }); });
+            .finally(function () { removeRunDependency('fonts'); });
     }],
+    postRun: [keepACopy],
 };
-if ('serviceWorker' in navigator)
-    window.addEventListener('load', function () { navigator.serviceWorker.register('sw.js'); });
+(() => {
+    let started = false;
+    function start() {
+        if (started)
+            return;
+        started = true;
+        const icon = document.querySelector('link[rel="icon"]');
+        icon.type = 'image/svg+xml';
+        icon.href = 'icons/recognizer.svg';
+        for (const [rel, href] of [['manifest', 'manifest.webmanifest'], ['preload', 'recognizer.wasm']]) {
+            const link = document.createElement('link');
+            link.rel = rel;
+            link.href = href;
+            if (rel === 'preload') { // fetched beside the script that compiles it
+                link.as = 'fetch';
+                link.type = 'application/wasm';
+                link.crossOrigin = 'anonymous';
+            }
+            document.head.append(link);
+        }
+        const script = document.createElement('script');
+        script.src = 'recognizer.js';
+        document.head.append(script);
+    }
+    // A hidden page paints nothing, and a browser that tells no paints is not waited for.
+    const told = 'PerformanceObserver' in window && (PerformanceObserver.supportedEntryTypes || []).includes('paint');
+    if (document.visibilityState === 'hidden' || !told) {
+        start();
+        return;
+    }
+    document.addEventListener('visibilitychange', start, {once: true});
+    new PerformanceObserver((paints, observer) => {
+        if (paints.getEntriesByName('first-contentful-paint').length) {
+            observer.disconnect();
+            start();
+        }
+    }).observe({type: 'paint', buffered: true});
+})();

@@ -35,7 +35,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'tests', 'web'))
 import browser  # noqa: E402
 
-FIRST_VISIT = ['index.html', 'fonts.css', 'start.js', 'recognizer.js', 'recognizer.wasm',
+FIRST_VISIT = ['index.html', 'fonts.css', 'recognizer.js', 'recognizer.wasm',
                'manifest.webmanifest', 'icons/recognizer.svg']
 FONTS = ['fonts/tahoma.woff2', 'fonts/tahomabd.woff2']
 SCRIPT_TARGET = 45 * 1024
@@ -52,7 +52,7 @@ WATCH_MAIN = '''(() => {
     Object.defineProperty(window, 'Module', {configurable: true, get: () => module, set: (value) => {
         module = value;
         value.onRuntimeInitialized = () => { watch.start = performance.now(); watch.counting = true; };
-        value.postRun = [() => { watch.end = performance.now(); watch.counting = false; }];
+        value.postRun = [() => { watch.end = performance.now(); watch.counting = false; }].concat(value.postRun || []);
         if (!count)
             return;
         value.instantiateWasm = (imports, receive) => {

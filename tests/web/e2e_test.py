@@ -341,7 +341,7 @@ class InTheSystemsColours(unittest.TestCase):
 
 
 class OfflineAfterTheFirstLoad(unittest.TestCase):
-    def test_opens_with_the_server_gone(self):
+    def test_loads_without_an_error_and_opens_with_the_server_gone(self):
         site = browser.served(SITE)
         address = site.__enter__()
         try:
@@ -350,6 +350,8 @@ class OfflineAfterTheFirstLoad(unittest.TestCase):
                 page.set_script_timeout(TIMEOUT)
                 self.assertTrue(page.execute_async_script(
                     'const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true))'))
+                errors = [entry['message'] for entry in page.get_log('browser') if entry['level'] == 'SEVERE']
+                self.assertEqual(errors, [], 'the first load')
                 site.__exit__(None, None, None)
                 site = None
                 page.get(address + 'index.html')
@@ -489,6 +491,56 @@ class BeforeTheProgramRuns(unittest.TestCase):
             self.assertEqual(control('Edit2').get_attribute('value'), 'Крылья')
             self.assertIn('vcl-waiting', form.get_attribute('class'))
             differing_pixels(self, page, 'form1-waiting-web-96dpi')
+
+
+class WithoutAPaintToWaitFor(unittest.TestCase):
+    """The page fetches its program once it has painted the form; where the
+    browser will tell of no such paint, the program starts all the same. Each
+    case is made by a script run before the page's own; where the page itself
+    paints, the browser is kept from telling it."""
+
+    NO_PAINT_TOLD = 'PerformanceObserver.prototype.observe = function () {};'
+    CASES = [
+        ('opened in a hidden tab', NO_PAINT_TOLD + " Object.defineProperty(document, 'visibilityState',"
+                                                   " {get: () => 'hidden'});"),
+        ('in a browser that tells no paints', 'delete window.PerformanceObserver;'),
+        ('hidden before it painted', NO_PAINT_TOLD + " document.addEventListener('DOMContentLoaded', () =>"
+                                                     " document.dispatchEvent(new Event('visibilitychange')));"),
+    ]
+
+    def loaded(self, before):
+        """The page loaded after that script, once it has painted or, failing that, taken the form over."""
+        site, chromium = browser.served(SITE), browser.chromium()
+        address, page = site.__enter__(), chromium.__enter__()
+        self.addCleanup(site.__exit__, None, None, None)
+        self.addCleanup(chromium.__exit__, None, None, None)
+        page.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': before})
+        page.get(address + 'index.html')
+        deadline = time.monotonic() + TIMEOUT
+        while not page.execute_script('return document.readyState === "complete" && (%s ||'
+                                      ' performance.getEntriesByName("first-contentful-paint").length > 0)'
+                                      % TAKEN_OVER):
+            if time.monotonic() > deadline:
+                self.fail('the page neither painted nor was taken over')
+            time.sleep(0.05)
+        return page
+
+    def test_the_program_takes_the_form_over(self):
+        for case, before in self.CASES:
+            with self.subTest(case=case):
+                page = self.loaded(before)
+                deadline = time.monotonic() + TIMEOUT
+                while not page.execute_script('return ' + TAKEN_OVER):
+                    if time.monotonic() > deadline:
+                        self.fail('the program never took the form over')
+                    time.sleep(0.05)
+
+    def test_the_program_is_not_fetched_before_a_paint_is_told(self):
+        page = self.loaded(self.NO_PAINT_TOLD)
+        fetched = page.execute_script('return performance.getEntriesByType("resource").map((r) => r.name)')
+        later = {'recognizer.js', 'recognizer.wasm', 'manifest.webmanifest', 'recognizer.svg'}
+        self.assertEqual({name.split('/')[-1] for name in fetched} & later, set())
+        self.assertFalse(page.execute_script('return ' + TAKEN_OVER))
 
 
 if __name__ == '__main__':
