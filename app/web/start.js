@@ -10,10 +10,11 @@
 function keepACopy() {
     if (!('serviceWorker' in navigator))
         return;
+    const register = () => navigator.serviceWorker.register('sw.js');
     if (document.readyState === 'complete')
-        navigator.serviceWorker.register('sw.js');
+        register();
     else
-        window.addEventListener('load', function () { navigator.serviceWorker.register('sw.js'); });
+        window.addEventListener('load', register);
 }
 var Module = {
     preRun: [function () {
@@ -32,20 +33,19 @@ var Module = {
         const icon = document.querySelector('link[rel="icon"]');
         icon.type = 'image/svg+xml';
         icon.href = 'icons/recognizer.svg';
-        for (const [rel, href] of [['manifest', 'manifest.webmanifest'], ['preload', 'recognizer.wasm']]) {
-            const link = document.createElement('link');
-            link.rel = rel;
-            link.href = href;
-            if (rel === 'preload') { // fetched beside the script that compiles it
-                link.as = 'fetch';
-                link.type = 'application/wasm';
-                link.crossOrigin = 'anonymous';
-            }
-            document.head.append(link);
-        }
+        const manifest = document.createElement('link');
+        manifest.rel = 'manifest';
+        manifest.href = 'manifest.webmanifest';
+        // The WebAssembly is fetched beside the script that compiles it.
+        const webAssembly = document.createElement('link');
+        webAssembly.rel = 'preload';
+        webAssembly.as = 'fetch';
+        webAssembly.type = 'application/wasm';
+        webAssembly.crossOrigin = 'anonymous';
+        webAssembly.href = 'recognizer.wasm';
         const script = document.createElement('script');
         script.src = 'recognizer.js';
-        document.head.append(script);
+        document.head.append(manifest, webAssembly, script);
     }
     // A hidden page paints nothing, and a browser that tells no paints is not waited for.
     const told = 'PerformanceObserver' in window && (PerformanceObserver.supportedEntryTypes || []).includes('paint');

@@ -61,6 +61,16 @@ def screen_reader_names():
 TAKEN_OVER = 'document.querySelector(".vcl-form") && !document.querySelector(".vcl-form.vcl-waiting")'
 
 
+def wait_for(test, page, condition, failure):
+    """Fails the test with that failure unless the condition, a script
+    expression, holds on the page within the timeout."""
+    deadline = time.monotonic() + TIMEOUT
+    while not page.execute_script('return !!(%s)' % condition):
+        if time.monotonic() > deadline:
+            test.fail(failure)
+        time.sleep(0.05)
+
+
 def spoken(text):
     return re.sub(' +', ' ', text)
 
@@ -89,11 +99,7 @@ class ThePage(unittest.TestCase):
                                                   '.getBoundingClientRect(); return [r.left, r.top]'), [0, 0])
 
     def wait_for(self, condition, failure):
-        deadline = time.monotonic() + TIMEOUT
-        while not self.page.execute_script('return !!(%s)' % condition):
-            if time.monotonic() > deadline:
-                self.fail(failure)
-            time.sleep(0.05)
+        wait_for(self, self.page, condition, failure)
 
     def control(self, name):
         return self.page.find_element(By.CSS_SELECTOR, '.vcl-form > [data-name="%s"]' % name)
@@ -333,10 +339,7 @@ class InTheSystemsColours(unittest.TestCase):
                 with self.subTest(scheme):
                     page.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': features})
                     page.get(address + 'index.html')
-                    deadline = time.monotonic() + TIMEOUT
-                    while not page.execute_script('return ' + TAKEN_OVER):
-                        self.assertLess(time.monotonic(), deadline, 'the program never took the form over')
-                        time.sleep(0.05)
+                    wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
                     differing_pixels(self, page, 'form1-start-web-%s' % scheme)
 
 
@@ -355,10 +358,7 @@ class OfflineAfterTheFirstLoad(unittest.TestCase):
                 site.__exit__(None, None, None)
                 site = None
                 page.get(address + 'index.html')
-                deadline = time.monotonic() + TIMEOUT
-                while not page.execute_script('return ' + TAKEN_OVER):
-                    self.assertLess(time.monotonic(), deadline, 'the page did not open without its server')
-                    time.sleep(0.05)
+                wait_for(self, page, TAKEN_OVER, 'the page did not open without its server')
                 self.assertEqual(page.title, 'Form1')
         finally:
             if site:
@@ -433,10 +433,7 @@ class OnAnyScreen(unittest.TestCase):
                                      {'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': True})
                 page.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
                 page.get(address + 'index.html')
-                deadline = time.monotonic() + TIMEOUT
-                while not page.execute_script('return ' + TAKEN_OVER):
-                    self.assertLess(time.monotonic(), deadline, 'the program never took the form over')
-                    time.sleep(0.05)
+                wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
                 seen = page.execute_script(
                     'const r = document.querySelector(".vcl-form").getBoundingClientRect(), v = visualViewport;'
                     'return {left: r.left, right: r.right, width: r.width, height: r.height, seen: v.width,'
@@ -516,24 +513,15 @@ class WithoutAPaintToWaitFor(unittest.TestCase):
         self.addCleanup(chromium.__exit__, None, None, None)
         page.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': before})
         page.get(address + 'index.html')
-        deadline = time.monotonic() + TIMEOUT
-        while not page.execute_script('return document.readyState === "complete" && (%s ||'
-                                      ' performance.getEntriesByName("first-contentful-paint").length > 0)'
-                                      % TAKEN_OVER):
-            if time.monotonic() > deadline:
-                self.fail('the page neither painted nor was taken over')
-            time.sleep(0.05)
+        wait_for(self, page, 'document.readyState === "complete" && (%s ||'
+                 ' performance.getEntriesByName("first-contentful-paint").length > 0)' % TAKEN_OVER,
+                 'the page neither painted nor was taken over')
         return page
 
     def test_the_program_takes_the_form_over(self):
         for case, before in self.CASES:
             with self.subTest(case=case):
-                page = self.loaded(before)
-                deadline = time.monotonic() + TIMEOUT
-                while not page.execute_script('return ' + TAKEN_OVER):
-                    if time.monotonic() > deadline:
-                        self.fail('the program never took the form over')
-                    time.sleep(0.05)
+                wait_for(self, self.loaded(before), TAKEN_OVER, 'the program never took the form over')
 
     def test_the_program_is_not_fetched_before_a_paint_is_told(self):
         page = self.loaded(self.NO_PAINT_TOLD)
