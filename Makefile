@@ -116,7 +116,7 @@ screenshot: build
 # before committing it.
 golden: build-windows build-web build
 	UPDATE_GOLDEN=1 ctest --preset default -R '(Picture|^EndToEndWindows$$)'
-	UPDATE_GOLDEN=1 ctest --preset web -R '^PageEndToEnd$$'
+	UPDATE_GOLDEN=1 ctest --preset web -R '^PageEndToEnd\.'
 	@git status --short tests/golden
 
 install: build-program

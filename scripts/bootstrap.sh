@@ -25,6 +25,7 @@ test_packages=(
     valgrind dbus-daemon
     g++-mingw-w64-x86-64-posix wine wine64 python3 nsis
     chromium chromium-driver python3-selenium
+    firefox-esr python3-websocket webkit2gtk-driver
     default-jre-headless python3-pyatspi at-spi2-core
 )
 

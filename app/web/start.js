@@ -1,12 +1,35 @@
 // SPDX-License-Identifier: MIT
 // What the page does before the program starts. It fetches the program, the
-// manifest and the icon only once it has shown the form: beside its first
-// paint they held that paint back by about a quarter on two cores. Until the
-// program has taken the form over, the form takes no input (the layer's
-// markup sees to that). The window is laid out in Tahoma's metrics, so the
-// program waits for its faces. Once the program runs, the page keeps a copy
-// of itself, to work without the network; fetched sooner, that copy held
-// back the paint or the program.
+// manifest and the icon once it has shown the form (beside its first paint
+// they held that paint back), or after a short time where the browser does
+// not tell of the paint. Until the program has taken the form over, the form
+// takes no input (the layer's markup sees to that); where the program cannot
+// be had or started, the page says so. The window is laid out in Tahoma's
+// metrics, so the program waits for its faces. Once the program runs, the
+// page keeps a copy of itself, to work without the network; fetched sooner,
+// that copy held back the paint or the program.
+//
+// Every file fetched from here on names the build the page is of, so that
+// the offline copy answers with that build's files alone (sw.js).
+const build = '@BUILD@';
+const ofThisBuild = (file) => file + '?v=' + build;
+
+// What the page says when the program cannot run, in the window's language.
+function failed(what) {
+    const box = document.getElementById('failure');
+    if (box.open)
+        return;
+    document.getElementById('failure-text').textContent = what + ' Перезагрузка страницы может помочь.';
+    // It stays until the page is loaded again: put away, it would leave the form busy without a word.
+    box.addEventListener('cancel', (event) => event.preventDefault());
+    box.addEventListener('close', () => box.showModal());
+    box.showModal();
+}
+
+function takenOver() {
+    return !document.querySelector('.vcl-form.vcl-waiting');
+}
+
 function keepACopy() {
     if (!('serviceWorker' in navigator))
         return;
@@ -16,15 +39,29 @@ function keepACopy() {
     else
         window.addEventListener('load', register);
 }
+
 var Module = {
     preRun: [function () {
         addRunDependency('fonts');
         Promise.all([document.fonts.load('11px Tahoma'), document.fonts.load('bold 11px Tahoma')])
             .finally(function () { removeRunDependency('fonts'); });
     }],
-    postRun: [keepACopy],
+    postRun: [function () {
+        if (takenOver())
+            keepACopy();
+        else
+            failed('Программа не запустилась.');
+    }],
+    locateFile: ofThisBuild,
+    onAbort: function () {
+        if (!takenOver())
+            failed('Не удалось загрузить или запустить программу (файл recognizer.wasm).');
+    },
 };
+
 (() => {
+    document.getElementById('failure-retry').addEventListener('click', () => location.reload());
+
     let started = false;
     function start() {
         if (started)
@@ -32,19 +69,26 @@ var Module = {
         started = true;
         const icon = document.querySelector('link[rel="icon"]');
         icon.type = 'image/svg+xml';
-        icon.href = 'icons/recognizer.svg';
+        icon.href = ofThisBuild('icons/recognizer.svg');
         const manifest = document.createElement('link');
         manifest.rel = 'manifest';
-        manifest.href = 'manifest.webmanifest';
+        manifest.href = ofThisBuild('manifest.webmanifest');
         // The WebAssembly is fetched beside the script that compiles it.
         const webAssembly = document.createElement('link');
         webAssembly.rel = 'preload';
         webAssembly.as = 'fetch';
         webAssembly.type = 'application/wasm';
         webAssembly.crossOrigin = 'anonymous';
-        webAssembly.href = 'recognizer.wasm';
+        webAssembly.href = ofThisBuild('recognizer.wasm');
         const script = document.createElement('script');
-        script.src = 'recognizer.js';
+        script.src = ofThisBuild('recognizer.js');
+        const notHad = () => failed('Не удалось загрузить программу (файл recognizer.js).');
+        script.onerror = notHad;
+        // A script cut short may still be run (Firefox): it never gets as far as its run().
+        script.onload = () => {
+            if (!Module.run)
+                notHad();
+        };
         document.head.append(manifest, webAssembly, script);
     }
     // A hidden page paints nothing, and a browser that tells no paints is not waited for.
@@ -60,4 +104,6 @@ var Module = {
             start();
         }
     }).observe({type: 'paint', buffered: true});
+    // Some browsers that tell paints leave out a page's now and then (WebKit).
+    setTimeout(start, 300);
 })();

@@ -20,7 +20,12 @@ in HTML and CSS (reference.html) and an empty page (empty.html):
   then on;
 - all of it twice: with the browser free to use every core, and with it
   pinned to two (so that the figures compare across machines; the server
-  keeps every core).
+  keeps every core);
+- in each engine (Chromium, Firefox, WebKitGTK), a new browser each visit:
+  the time from navigation to the form taken over by the program;
+- in Chromium on two cores with the network throttled as for a phone (1.6
+  Mbit/s down, 150 ms round trip), the files gzipped as a server sends
+  them: the first paint, the form taken over, and the time between them.
 
     web_bench.py SITE RUNS"""
 
@@ -41,6 +46,10 @@ FONTS = ['fonts/tahoma.woff2', 'fonts/tahomabd.woff2']
 SCRIPT_TARGET = 45 * 1024
 PAINT_TARGETS = {'every core': 1.25, 'two cores': 1.10}
 MAIN_TARGET = 12  # ms
+ENGINE_RUNS = 11
+# A phone's network: 1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip.
+PHONE_NETWORK = {'offline': False, 'latency': 150, 'downloadThroughput': 1.6e6 / 8, 'uploadThroughput': 750e3 / 8}
+TAKEN_OVER_AFTER_PAINT_TARGET = 500  # ms, on a phone's network
 
 # Runs before the page's own scripts: takes hold of the program's Module as
 # the page sets it, to time main and, if asked, to count the calls from the
@@ -66,6 +75,21 @@ WATCH_MAIN = '''(() => {
         };
     }});
 })();'''
+
+
+# Runs first in the page (the server puts it there): notes when the program
+# takes the form over, which is when it stops waiting.
+WATCH_TAKE_OVER = '''(() => {
+    new MutationObserver((_, observer) => {
+        const form = document.querySelector('.vcl-form');
+        if (form && !form.classList.contains('vcl-waiting')) {
+            window.takenOverAt = performance.now();
+            observer.disconnect();
+        }
+    }).observe(document, {subtree: true, childList: true, attributes: true, attributeFilter: ['class']});
+})();'''
+TAKEN_OVER = ('return window.takenOverAt === undefined ? null : [window.takenOverAt,'
+              ' performance.getEntriesByName("first-contentful-paint").map((p) => p.startTime)[0] ?? null]')
 
 
 def compressed(path):
@@ -133,7 +157,8 @@ def timings(site, runs):
         shutil.copytree(site, served)
         for page in ('reference.html', 'empty.html'):
             shutil.copy(os.path.join(os.path.dirname(__file__), page), served)
-        with browser.served(served) as address:
+        with browser.served(served) as site:
+            address = site.address
             every_core = os.sched_getaffinity(0)
             cores = sorted(every_core)
             for what, allowed in (('every core', every_core), ('two cores', set(cores[:2]))):
@@ -176,10 +201,63 @@ def rounds(address, runs, cores, paint_target):
           % (statistics.median(taken_over), min(taken_over), max(taken_over)))
 
 
+def taken_over(page, address):
+    """When the program took the form over, and when the form first painted, from navigation (ms)."""
+    page.open(address)
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        times = page.run(TAKEN_OVER)
+        if times is not None:
+            return times
+        time.sleep(0.02)
+    raise RuntimeError('the program did not take the form over within 60 s')
+
+
+def in_every_engine(site, runs):
+    print('\nthe form taken over by the program, from navigation (ms), a first visit in a new browser each time, '
+          '%d visits each:' % runs)
+    with browser.served(site, first_script=WATCH_TAKE_OVER) as served:
+        for engine in browser.ENGINES:
+            times = []
+            for visit_number in range(runs):
+                with browser.page_in(engine) as page:
+                    times.append(taken_over(page, served.address + 'index.html?visit=%d' % visit_number)[0])
+            print('  %-9s %7.1f median (%.1f to %.1f)' % (engine, statistics.median(times), min(times), max(times)))
+
+
+def on_a_phones_network(site, runs):
+    every_core = os.sched_getaffinity(0)
+    with browser.served(site, first_script=WATCH_TAKE_OVER, compressed=True) as served:
+        os.sched_setaffinity(0, set(sorted(every_core)[:2]))
+        try:
+            painted, taken = [], []
+            for visit_number in range(runs):
+                with browser.page_in('chromium') as page:
+                    page.cdp('Network.enable', {})
+                    page.cdp('Network.setCacheDisabled', {'cacheDisabled': True})
+                    page.cdp('Network.emulateNetworkConditions', PHONE_NETWORK)
+                    over, paint = taken_over(page, served.address + 'index.html?visit=%d' % visit_number)
+                    taken.append(over)
+                    painted.append(paint)
+        finally:
+            os.sched_setaffinity(0, every_core)
+    after = [over - paint for over, paint in zip(taken, painted)]
+    print('\non a phone\'s network (1.6 Mbit/s down, 150 ms round trip), Chromium on two cores, %d first visits:'
+          % runs)
+    print('  first paint          %7.1f ms median (%.1f to %.1f)' % (statistics.median(painted), min(painted),
+                                                                     max(painted)))
+    print('  form taken over      %7.1f ms median (%.1f to %.1f)' % (statistics.median(taken), min(taken), max(taken)))
+    print('  taken over after the first paint %.1f ms median (%.1f to %.1f), target at most %d ms: %s' % (
+        statistics.median(after), min(after), max(after), TAKEN_OVER_AFTER_PAINT_TARGET,
+        'within' if statistics.median(after) <= TAKEN_OVER_AFTER_PAINT_TARGET else 'ABOVE'))
+
+
 def main():
     site, runs = sys.argv[1], int(sys.argv[2])
     sizes(site)
     timings(site, runs)
+    in_every_engine(site, min(runs, ENGINE_RUNS))
+    on_a_phones_network(site, min(runs, ENGINE_RUNS))
 
 
 if __name__ == '__main__':

@@ -1,22 +1,48 @@
 # SPDX-License-Identifier: MIT
 """What the web tests and benchmarks share: a folder served on 127.0.0.1,
-and headless Chromium driven through its WebDriver by Selenium. Both are
-stopped when their `with` block ends, however it ends."""
+and a page in each browser engine, driven the same way: Chromium through
+ChromeDriver and WebKitGTK through WebKitWebDriver, both with Debian's
+Selenium, and Firefox through the WebDriver BiDi it speaks itself. All of
+them are stopped when their `with` block ends, however it ends."""
 
+import base64
 import contextlib
 import functools
+import gzip
 import http.server
+import json
 import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
 import threading
+import time
 
 from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.by import By
 
+ENGINES = ('chromium', 'firefox', 'webkit')
 CHROMIUM = '/usr/bin/chromium'
 CHROMEDRIVER = '/usr/bin/chromedriver'
+FIREFOX = '/usr/bin/firefox-esr'
+WEBKIT_DRIVER = '/usr/bin/WebKitWebDriver'
+WEBKIT_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
+START_LIMIT = 30  # seconds for a browser to come up
 
 
-class _Files(http.server.SimpleHTTPRequestHandler):
+# What a server compresses when it is asked to.
+COMPRESSIBLE = {'.html', '.js', '.wasm', '.css', '.webmanifest', '.svg'}
+
+
+class Files(http.server.SimpleHTTPRequestHandler):
+    """A plain static server's answers and headers, with what a test asks of
+    it: a file answered 404, its connection cut or held without an answer, a
+    script put first in the page's head, every request noted, and, for a
+    bench, its files gzipped as a server that compresses sends them."""
+
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
                       '.woff2': 'font/woff2', '.js': 'text/javascript'}
@@ -24,37 +50,484 @@ class _Files(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *arguments):
         pass
 
+    def send_response(self, code, message=None):
+        self.server.requests.append((self.path, code))
+        super().send_response(code, message)
+
+    def do_GET(self):
+        name = self.path.split('?')[0].lstrip('/') or 'index.html'
+        fault = self.server.faults.get(name)
+        if fault == 'missing':
+            self.send_error(404)
+        elif fault == 'cut':
+            self.server.requests.append((self.path, 'cut'))
+            self.close_connection = True
+            # Half of it, then nothing: the connection closed mid-answer.
+            with open(os.path.join(self.directory, name), 'rb') as file:
+                data = file.read()
+            self.send_response(200)
+            self.send_header('Content-Length', str(len(data)))
+            self.end_headers()
+            self.wfile.write(data[:len(data) // 2])
+            self.wfile.flush()
+            self.connection.shutdown(2)
+        elif fault == 'held':
+            self.server.requests.append((self.path, 'held'))
+            self.server.released.wait()
+            self.close_connection = True
+        elif (name == 'index.html' and self.server.first_script) or (
+                self.server.compressed and os.path.splitext(name)[1] in COMPRESSIBLE and
+                'gzip' in self.headers.get('Accept-Encoding', '') and os.path.isfile(self.translate_path(self.path))):
+            self.send_whole(name)
+        else:
+            super().do_GET()
+
+    def send_whole(self, name):
+        """The file in one answer: with the first script in it, if it is the page, and gzipped if asked."""
+        with open(os.path.join(self.directory, name), 'rb') as file:
+            data = file.read()
+        if name == 'index.html' and self.server.first_script:
+            data = data.replace(b'<head>', ('<head>\n<script>%s</script>' % self.server.first_script).encode(), 1)
+        self.send_response(200)
+        self.send_header('Content-Type', self.guess_type(name))
+        if self.server.compressed:
+            data = gzip.compress(data, 9, mtime=0)
+            self.send_header('Content-Encoding', 'gzip')
+        self.send_header('Content-Length', str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+
+
+class _Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        """A browser may close a connection before its answer ends (a page
+        left, a fetch given up): that is no error of the server's."""
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
+class Site:
+    """A folder's files at http://127.0.0.1:PORT/, a port of the system's
+    choosing. faults maps a file's name to 'missing', 'cut' or 'held', and
+    may change while it serves; compressed gzips what can be."""
+
+    def __init__(self, folder, faults=None, first_script='', compressed=False):
+        self.server = _Server(('127.0.0.1', 0), functools.partial(Files, directory=folder))
+        self.server.faults = dict(faults or {})
+        self.server.first_script = first_script
+        self.server.compressed = compressed
+        self.server.requests = []
+        self.server.released = threading.Event()
+        self.faults = self.server.faults
+        self.requests = self.server.requests
+        self.address = 'http://127.0.0.1:%d/' % self.server.server_address[1]
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def close(self):
+        self.server.released.set()
+        self.server.shutdown()
+        self.server.server_close()
+        self.thread.join()
+
 
 @contextlib.contextmanager
-def served(folder):
-    """The folder's files at http://127.0.0.1:PORT/, a port of the system's choosing."""
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(_Files, directory=folder))
-    thread = threading.Thread(target=server.serve_forever, daemon=True)
-    thread.start()
+def served(folder, faults=None, first_script='', compressed=False):
+    site = Site(folder, faults, first_script, compressed)
     try:
-        yield 'http://127.0.0.1:%d/' % server.server_address[1]
+        yield site
     finally:
-        server.shutdown()
-        server.server_close()
-        thread.join()
+        site.close()
+
+
+def spoken(text):
+    return re.sub(' +', ' ', text)
+
+
+# Runs a function body with JSON arguments and gives back its JSON result: the
+# same in every engine, an awaited promise included.
+CALL = ('async function (json) { const result = await (async function () { %s }).apply(null, JSON.parse(json));'
+        ' return JSON.stringify(result === undefined ? null : result); }')
+
+
+class Page:
+    """One tab of a browser engine, of a set viewport size: what a test does
+    with it, the same in every engine. Keys are WebDriver's key values
+    (selenium's Keys)."""
+
+    engine = None
+    # Whether the engine's driver hands Enter and Space to the page's buttons
+    # as a user's keys (Firefox's keeps them from a focused button's default).
+    keys_press_buttons = True
+
+    def run(self, body, *arguments):
+        """The result of a JavaScript function body, run with those arguments."""
+        raise NotImplementedError
+
+    def open(self, address):
+        """Goes to the address, once its document has been read."""
+        raise NotImplementedError
+
+    def click_at(self, x, y):
+        """A click of the mouse at that place of the viewport, in CSS pixels."""
+        raise NotImplementedError
+
+    def press(self, *keys):
+        """The keys pressed together, then let go in the reverse order."""
+        raise NotImplementedError
+
+    def type(self, text):
+        for key in text:
+            self.press(key)
+
+    def screenshot(self, selector=None):
+        """A PNG of the viewport, or of the element that selector finds."""
+        raise NotImplementedError
+
+    def accessible_name(self, selector):
+        """What a screen reader is told the element is called, or None where
+        the engine's driver does not say (Firefox's finds elements by name)."""
+        raise NotImplementedError
+
+    def has_accessible_name(self, selector, name):
+        """Whether it is called that, its runs of spaces taken as one as a
+        screen reader speaks them."""
+        return spoken(self.accessible_name(selector) or '') == spoken(name)
+
+    def accessible_description(self, selector):
+        """None where the engine's driver does not tell descriptions."""
+        return None
+
+    def click(self, selector):
+        """A click at the middle of the element."""
+        x, y = self.run('const r = document.querySelector(arguments[0]).getBoundingClientRect();'
+                        'return [r.left + r.width / 2, r.top + r.height / 2]', selector)
+        self.click_at(x, y)
+
+
+class SeleniumPage(Page):
+    def __init__(self, driver, engine):
+        self.driver = driver
+        self.engine = engine
+
+    def run(self, body, *arguments):
+        return json.loads(self.driver.execute_script('return (%s)(arguments[0])' % (CALL % body),
+                                                     json.dumps(arguments)))
+
+    def open(self, address):
+        self.driver.get(address)
+
+    def click_at(self, x, y):
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(round(x), round(y)).click()
+        actions.perform()
+
+    def press(self, *keys):
+        actions = ActionBuilder(self.driver)
+        for key in keys:
+            actions.key_action.key_down(key)
+        for key in reversed(keys):
+            actions.key_action.key_up(key)
+        actions.perform()
+
+    def screenshot(self, selector=None):
+        if selector is None:
+            return self.driver.get_screenshot_as_png()
+        return self.driver.find_element(By.CSS_SELECTOR, selector).screenshot_as_png
+
+    def accessible_name(self, selector):
+        return self.driver.find_element(By.CSS_SELECTOR, selector).accessible_name
+
+
+class WebKitPage(SeleniumPage):
+    def screenshot(self, selector=None):
+        """WebKitWebDriver's picture of an element leaves what lies above
+        the viewport's middle black: the element is cut from the viewport's."""
+        whole = self.driver.get_screenshot_as_png()
+        if selector is None:
+            return whole
+        cut = self.run('''
+            const [data, selector] = arguments;
+            const image = new Image();
+            await new Promise((loaded) => { image.onload = loaded; image.src = 'data:image/png;base64,' + data; });
+            const r = document.querySelector(selector).getBoundingClientRect(), s = devicePixelRatio;
+            const canvas = document.createElement('canvas');
+            canvas.width = Math.round(r.width * s);
+            canvas.height = Math.round(r.height * s);
+            canvas.getContext('2d').drawImage(image, -Math.round(r.left * s), -Math.round(r.top * s));
+            return canvas.toDataURL('image/png').split(',')[1];''', base64.b64encode(whole).decode(), selector)
+        return base64.b64decode(cut)
+
+
+class ChromiumPage(SeleniumPage):
+    def accessible_name(self, selector):
+        return self.heard(selector).get('name', {}).get('value', '')
+
+    def accessible_description(self, selector):
+        return self.heard(selector).get('description', {}).get('value', '')
+
+    def heard(self, selector):
+        self.driver.execute_cdp_cmd('Accessibility.enable', {})
+        found = self.driver.execute_cdp_cmd('Runtime.evaluate', {
+            'expression': 'document.querySelector(%s)' % json.dumps(selector)})['result']
+        node = self.driver.execute_cdp_cmd('DOM.describeNode', {'objectId': found['objectId']})['node']
+        nodes = self.driver.execute_cdp_cmd('Accessibility.getPartialAXTree', {
+            'backendNodeId': node['backendNodeId'], 'fetchRelatives': False})['nodes']
+        return nodes[0] if nodes else {}
+
+    def cdp(self, command, parameters):
+        return self.driver.execute_cdp_cmd(command, parameters)
+
+
+class Bidi:
+    """A WebDriver BiDi session over its websocket: one command at a time."""
+
+    def __init__(self, address):
+        import websocket
+        self.socket = websocket.create_connection(address, suppress_origin=True, timeout=60)
+        self.last = 0
+
+    def __call__(self, method, **parameters):
+        self.last += 1
+        self.socket.send(json.dumps({'id': self.last, 'method': method, 'params': parameters}))
+        while True:
+            answer = json.loads(self.socket.recv())
+            if answer.get('id') == self.last:
+                if answer.get('type') == 'error':
+                    raise RuntimeError('%s: %s: %s' % (method, answer.get('error'), answer.get('message')))
+                return answer['result']
+
+    def close(self):
+        self.socket.close()
+
+
+class FirefoxPage(Page):
+    engine = 'firefox'
+    keys_press_buttons = False
+
+    def __init__(self, bidi, context):
+        self.bidi = bidi
+        self.context = context
+
+    def run(self, body, *arguments):
+        result = self.bidi('script.callFunction', functionDeclaration=CALL % body, awaitPromise=True,
+                           target={'context': self.context},
+                           arguments=[{'type': 'string', 'value': json.dumps(arguments)}])
+        if result['type'] == 'exception':
+            raise RuntimeError('in the page: %s' % result['exceptionDetails'].get('text'))
+        return json.loads(result['result']['value'])
+
+    def open(self, address):
+        self.bidi('browsingContext.navigate', context=self.context, url=address, wait='interactive')
+
+    def act(self, source):
+        self.bidi('input.performActions', context=self.context, actions=[source])
+
+    def click_at(self, x, y):
+        self.act({'type': 'pointer', 'id': 'mouse', 'parameters': {'pointerType': 'mouse'}, 'actions': [
+            {'type': 'pointerMove', 'x': round(x), 'y': round(y), 'origin': 'viewport'},
+            {'type': 'pointerDown', 'button': 0}, {'type': 'pointerUp', 'button': 0}]})
+
+    def press(self, *keys):
+        self.act({'type': 'key', 'id': 'keyboard', 'actions':
+                  [{'type': 'keyDown', 'value': key} for key in keys] +
+                  [{'type': 'keyUp', 'value': key} for key in reversed(keys)]})
+
+    def node(self, selector):
+        found = self.bidi('script.evaluate', expression='document.querySelector(%s)' % json.dumps(selector),
+                          target={'context': self.context}, awaitPromise=False)
+        return {'sharedId': found['result']['sharedId']}
+
+    def screenshot(self, selector=None):
+        clip = {'clip': {'type': 'element', 'element': self.node(selector)}} if selector else {}
+        return base64.b64decode(self.bidi('browsingContext.captureScreenshot', context=self.context, **clip)['data'])
+
+    def accessible_name(self, selector):
+        return None
+
+    def has_accessible_name(self, selector, name):
+        wanted = self.node(selector)['sharedId']
+        for called in {name, spoken(name)}:
+            found = self.bidi('browsingContext.locateNodes', context=self.context,
+                              locator={'type': 'accessibility', 'value': {'name': called}})['nodes']
+            if any(node.get('sharedId') == wanted for node in found):
+                return True
+        return False
+
+
+def _no_sandbox():
+    return ['--no-sandbox'] if os.geteuid() == 0 else []
 
 
 @contextlib.contextmanager
-def chromium(width=1280, height=1024, scale=1.0, arguments=()):
-    """Headless Chromium of a window of that size and device pixel ratio, with
-    a profile of its own that nothing outside reaches: no background network,
-    no updates, no sync. Its sandbox is off only for root, whom it refuses
-    to start for otherwise."""
+def _chromium(width, height, scale, dark, arguments):
+    """Headless Chromium with a profile of its own that nothing outside
+    reaches: no background network, no updates, no sync. Its sandbox is off
+    only for root, whom it refuses to start for otherwise."""
+    from selenium.webdriver.chrome.service import Service
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
-    as_root = ['--no-sandbox'] if os.geteuid() == 0 else []
-    for argument in ['--headless=new', *as_root, '--disable-gpu', '--disable-dev-shm-usage',
+    options.page_load_strategy = 'eager'
+    for argument in ['--headless=new', *_no_sandbox(), '--disable-gpu', '--disable-dev-shm-usage',
                      '--window-size=%d,%d' % (width, height), '--force-device-scale-factor=%g' % scale,
                      '--no-first-run', '--disable-background-networking', '--disable-component-update',
                      '--disable-sync', '--disable-quic', *arguments]:
         options.add_argument(argument)
     driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
     try:
-        yield driver
+        page = ChromiumPage(driver, 'chromium')
+        if dark:
+            page.cdp('Emulation.setEmulatedMedia', {'features': [{'name': 'prefers-color-scheme', 'value': 'dark'}]})
+        yield page
     finally:
         driver.quit()
+
+
+# A new profile of Firefox asks the network for much at its start: none of it.
+FIREFOX_PREFERENCES = {
+    'browser.shell.checkDefaultBrowser': False,
+    'browser.startup.homepage_override.mstone': 'ignore',
+    'datareporting.policy.dataSubmissionEnabled': False,
+    'datareporting.healthreport.uploadEnabled': False,
+    'toolkit.telemetry.enabled': False,
+    'toolkit.telemetry.server': '',
+    'network.captive-portal-service.enabled': False,
+    'network.connectivity-service.enabled': False,
+    'browser.safebrowsing.malware.enabled': False,
+    'browser.safebrowsing.phishing.enabled': False,
+    'browser.safebrowsing.downloads.enabled': False,
+    'browser.safebrowsing.update.enabled': False,
+    'services.settings.server': 'http://127.0.0.1:9/',
+    'app.update.enabled': False,
+    'app.normandy.enabled': False,
+    'extensions.update.enabled': False,
+    'extensions.getAddons.cache.enabled': False,
+    'browser.newtabpage.enabled': False,
+    'network.dns.disablePrefetch': True,
+    'network.prefetch-next': False,
+    'browser.region.network.url': '',
+    'geo.provider.network.url': '',
+}
+
+
+@contextlib.contextmanager
+def _firefox(width, height, scale, dark):
+    profile = tempfile.mkdtemp(prefix='firefox-profile-')
+    preferences = dict(FIREFOX_PREFERENCES)
+    if dark:
+        preferences.update({'ui.systemUsesDarkTheme': 1, 'layout.css.prefers-color-scheme.content-override': 0})
+    with open(os.path.join(profile, 'user.js'), 'w', encoding='utf-8') as file:
+        for name, value in preferences.items():
+            file.write('user_pref(%s, %s);\n' % (json.dumps(name), json.dumps(value)))
+    process = subprocess.Popen([FIREFOX, '--headless', '--no-remote', '--profile', profile,
+                                '--remote-debugging-port', '0', 'about:blank'],
+                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                               text=True)
+    bidi = None
+    try:
+        said = []
+        address = None
+        deadline = time.monotonic() + START_LIMIT
+        while address is None:
+            line = process.stderr.readline()
+            if not line or time.monotonic() > deadline:
+                raise RuntimeError('Firefox did not start its WebDriver BiDi (status %s): %s'
+                                   % (process.poll(), ''.join(said[-5:])))
+            said.append(line)
+            found = re.search(r'WebDriver BiDi listening on (ws://\S+)', line)
+            address = found and found.group(1)
+        # What it says from then on is read, so that it never waits on a full pipe.
+        threading.Thread(target=process.stderr.read, daemon=True).start()
+        bidi = Bidi(address + '/session')
+        bidi('session.new', capabilities={})
+        context = bidi('browsingContext.getTree')['contexts'][0]['context']
+        bidi('browsingContext.setViewport', context=context, viewport={'width': width, 'height': height},
+             devicePixelRatio=scale)
+        yield FirefoxPage(bidi, context)
+    finally:
+        if bidi:
+            with contextlib.suppress(Exception):
+                bidi('browser.close')
+            bidi.close()
+        with contextlib.suppress(subprocess.TimeoutExpired):
+            process.wait(10)
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+@contextlib.contextmanager
+def _x_server(width, height):
+    """An X server of its own for a browser that needs one."""
+    read, write = os.pipe()
+    server = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '%dx%dx24' % (width, height),
+                               '-nolisten', 'tcp', '-noreset'], pass_fds=[write], stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    try:
+        with os.fdopen(read) as said:
+            display = said.readline().strip()
+        if not display:
+            raise RuntimeError('Xvfb did not start (status %s)' % server.wait())
+        yield ':' + display
+    finally:
+        server.terminate()
+        server.wait()
+
+
+@contextlib.contextmanager
+def _webkit(width, height, scale, dark):
+    from selenium.webdriver import WebKitGTKOptions
+    from selenium.webdriver.webkitgtk.service import Service
+    if scale != 1:
+        raise ValueError('WebKitGTK is driven here at one device pixel per CSS pixel only')
+    with _x_server(width + 200, height + 200) as display:
+        environment = {key: value for key, value in os.environ.items() if key != 'WAYLAND_DISPLAY'}
+        environment.update({'DISPLAY': display, 'GDK_BACKEND': 'x11', 'GDK_SCALE': '1'})
+        if dark:
+            environment['GTK_THEME'] = 'Adwaita:dark'
+        service = Service(WEBKIT_DRIVER, env=environment)
+        service.start()
+        try:
+            options = WebKitGTKOptions()
+            options.binary_location = WEBKIT_BROWSER
+            options.add_argument('--automation')
+            options.set_capability('pageLoadStrategy', 'eager')
+            driver = webdriver.Remote(command_executor=service.service_url, options=options)
+            try:
+                # The window's size less its tool bar's is the viewport's.
+                driver.set_window_rect(0, 0, width, height)
+                inner = driver.execute_script('return [innerWidth, innerHeight]')
+                driver.set_window_rect(0, 0, 2 * width - inner[0], 2 * height - inner[1])
+                yield WebKitPage(driver, 'webkit')
+            finally:
+                driver.quit()
+        finally:
+            service.stop()
+
+
+@contextlib.contextmanager
+def page_in(engine, width=1280, height=1024, scale=1.0, dark=False, arguments=()):
+    """A page of that engine, its viewport of that size in CSS pixels and of
+    that device pixel ratio, in the light or the dark scheme; arguments are
+    Chromium's command line's, for it alone."""
+    if engine == 'chromium':
+        opened = _chromium(width, height, scale, dark, arguments)
+    elif engine == 'firefox':
+        opened = _firefox(width, height, scale, dark)
+    elif engine == 'webkit':
+        opened = _webkit(width, height, scale, dark)
+    else:
+        raise ValueError('no engine %r; the engines are %s' % (engine, ', '.join(ENGINES)))
+    with opened as page:
+        yield page
+
+
+@contextlib.contextmanager
+def chromium(width=1280, height=1024, scale=1.0, arguments=()):
+    """Headless Chromium's Selenium driver itself, for what only Chromium tells (the DevTools protocol)."""
+    with _chromium(width, height, scale, False, arguments) as page:
+        yield page.driver

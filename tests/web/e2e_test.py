@@ -1,34 +1,38 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""The program's page end to end: the built site served on 127.0.0.1, in
-headless Chromium driven through WebDriver, with real clicks and keys.
+"""The program's page end to end: the built site served on 127.0.0.1, in a
+browser engine (chromium, firefox or webkit) driven through WebDriver, with
+real clicks and keys.
 
-    e2e_test.py SITE GOLDEN_DIR ARTIFACT_DIR [unittest arguments]
+    e2e_test.py ENGINE SITE GOLDEN_DIR ARTIFACT_DIR [unittest arguments]
 
 UPDATE_GOLDEN=1 writes the pictures it takes into GOLDEN_DIR instead of
-comparing them: look at every one that changed before committing it."""
+comparing them: look at every one that changed before committing it.
+PAGE_TEMPLATE and WORKER_TEMPLATE name the page and the service worker
+before their build is written in (for the tests of an update)."""
 
 import ast
 import base64
+import faulthandler
 import os
 import re
+import shutil
 import subprocess
-import tempfile
 import sys
+import tempfile
 import time
 import unittest
 
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import browser
 
-SITE, GOLDEN, ARTIFACTS = sys.argv[1:4]
+ENGINE, SITE, GOLDEN, ARTIFACTS = sys.argv[1:5]
 TIMEOUT = 15  # seconds
 # The third-party checkers' node_modules folder (the web tree installs them).
 CHECKERS = os.environ.get('PAGE_CHECKERS', '')
+# What writes the page's build and its offline copy into a built site.
+OFFLINE_COPY = os.path.join(os.path.dirname(__file__), '..', '..', 'scripts', 'web-offline.py')
 
 def designed_window():
     """The rows of the table of what the window shows at start, which the other
@@ -65,10 +69,34 @@ def wait_for(test, page, condition, failure):
     """Fails the test with that failure unless the condition, a script
     expression, holds on the page within the timeout."""
     deadline = time.monotonic() + TIMEOUT
-    while not page.execute_script('return !!(%s)' % condition):
+    while not page.run('try { return !!(%s); } catch (error) { return false; }' % condition):
         if time.monotonic() > deadline:
-            test.fail(failure)
+            test.fail('%s (in %s)' % (failure, ENGINE))
         time.sleep(0.05)
+
+
+def picture(name):
+    """The reviewed picture's name for this engine: Chromium's bear none."""
+    return name if ENGINE == 'chromium' else name.replace('-web', '-web-' + ENGINE, 1)
+
+
+def only_in(*engines):
+    return unittest.skipUnless(ENGINE in engines, 'what it needs is told by the driver of %s alone'
+                               % ' and '.join(engines))
+
+
+# What the scripts run in the page find the controls by.
+CONTROLS = ('const control = (name) => document.querySelector(\'.vcl-form > [data-name="\' + name + \'"]\');'
+            'const focusable = (name) => { const c = control(name); '
+            'return c.tagName === "LABEL" ? c.querySelector("input") : c; };')
+
+
+def control(name):
+    return '.vcl-form > [data-name="%s"]' % name
+
+
+def focusable(name):
+    return control(name) + (' input' if name.startswith('CheckBox') else '')
 
 
 def spoken(text):
@@ -77,80 +105,83 @@ def spoken(text):
 
 class ThePage(unittest.TestCase):
     scale = 1.0
+    dark = False
 
     @classmethod
     def setUpClass(cls):
-        cls.site = browser.served(SITE)
-        cls.address = cls.site.__enter__()
-        cls.browser = browser.chromium(1280, 1024, cls.scale)
-        cls.page = cls.browser.__enter__()
+        cls.site = browser.Site(SITE)
+        cls.opened = browser.page_in(ENGINE, 1280, 1024, cls.scale, cls.dark)
+        try:
+            cls.page = cls.opened.__enter__()
+        except BaseException:
+            cls.site.close()
+            raise
 
     @classmethod
     def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
-        cls.site.__exit__(None, None, None)
+        cls.opened.__exit__(None, None, None)
+        cls.site.close()
 
     def setUp(self):
-        self.page.get(self.address + 'index.html')
+        self.page.open(self.site.address + 'index.html')
         self.wait_for(TAKEN_OVER, 'the program never took the form over')
         self.wait_for('document.activeElement && document.activeElement.dataset.name === "Edit1"',
                       'the form never came up with Edit1 focused')
-        self.assertEqual(self.page.execute_script('const r = document.querySelector(".vcl-form")'
-                                                  '.getBoundingClientRect(); return [r.left, r.top]'), [0, 0])
+        self.assertEqual(self.page.run('const r = document.querySelector(".vcl-form")'
+                                       '.getBoundingClientRect(); return [r.left, r.top]'), [0, 0])
 
     def wait_for(self, condition, failure):
         wait_for(self, self.page, condition, failure)
 
-    def control(self, name):
-        return self.page.find_element(By.CSS_SELECTOR, '.vcl-form > [data-name="%s"]' % name)
-
-    def focusable(self, name):
-        control = self.control(name)
-        return control if control.tag_name != 'label' else control.find_element(By.TAG_NAME, 'input')
+    def in_page(self, body, *arguments):
+        """A script run with the helpers that find the controls."""
+        return self.page.run(CONTROLS + body, *arguments)
 
     def shown(self, name):
-        return self.page.execute_script(
-            'const c = arguments[0]; return c.tagName === "INPUT" || c.tagName === "TEXTAREA" ? c.value : '
-            'c.textContent', self.control(name))
+        return self.in_page('const c = control(arguments[0]);'
+                            'return c.tagName === "INPUT" || c.tagName === "TEXTAREA" ? c.value : c.textContent', name)
 
-    def has_focus(self, element):
-        return self.page.execute_script('return document.activeElement === arguments[0]', element)
+    def enabled(self, name):
+        return self.in_page('return !focusable(arguments[0]).disabled', name)
+
+    def ticked(self, name):
+        return self.in_page('return focusable(arguments[0]).checked', name)
+
+    def focus(self, name):
+        self.in_page('focusable(arguments[0]).focus()', name)
 
     def focused(self):
-        return self.page.execute_script(
+        return self.page.run(
             'const f = document.activeElement && document.activeElement.closest("[data-name]");'
             'return f ? f.dataset.name : ""')
 
     def click(self, name):
-        ActionChains(self.page).click(self.control(name)).perform()
+        self.page.click(control(name))
 
     def type_into(self, name, text):
         self.click(name)
-        ActionChains(self.page).key_down(Keys.CONTROL).send_keys('a').key_up(Keys.CONTROL).perform()
-        ActionChains(self.page).send_keys(Keys.BACKSPACE if not text else text).perform()
-
-    def keys(self, *keys):
-        ActionChains(self.page).send_keys(*keys).perform()
+        self.page.press(Keys.CONTROL, 'a')
+        if text:
+            self.page.type(text)
+        else:
+            self.page.press(Keys.BACKSPACE)
 
     def click_at(self, x, y):
-        """A click at a place of the form's client area, on whatever shows there: the
-        form starts at the page's corner."""
-        actions = ActionBuilder(self.page)
-        actions.pointer_action.move_to_location(x, y).click()
-        actions.perform()
+        """A click at a place of the form's client area, on whatever shows
+        there: the form starts at the page's corner."""
+        self.page.click_at(x, y)
 
 
 class TheWindow(ThePage):
     def test_shows_every_control_at_its_designed_place_with_its_start_text(self):
-        self.assertEqual(self.page.title, 'Form1')
-        form = self.page.find_element(By.CSS_SELECTOR, '.vcl-form')
-        self.assertEqual((form.size['width'], form.size['height']), (882, 694))
-        self.assertEqual(self.page.execute_script('return getComputedStyle(arguments[0]).backgroundColor', form),
-                         self.page.execute_script(
-                             'const p = document.createElement("div"); p.style.background = "ButtonFace";'
-                             'document.body.append(p); const c = getComputedStyle(p).backgroundColor; p.remove();'
-                             'return c'))
-        placed = self.page.execute_script(
+        self.assertEqual(self.page.run('return document.title'), 'Form1')
+        self.assertEqual(self.page.run('const r = document.querySelector(".vcl-form").getBoundingClientRect();'
+                                       'return [r.width, r.height]'), [882, 694])
+        self.assertEqual(self.page.run(
+            'const p = document.createElement("div"); p.style.background = "ButtonFace"; document.body.append(p);'
+            'const c = getComputedStyle(p).backgroundColor; p.remove();'
+            'return getComputedStyle(document.querySelector(".vcl-form")).backgroundColor === c'), True)
+        placed = self.page.run(
             'const f = document.querySelector(".vcl-form").getBoundingClientRect();'
             'return [...document.querySelectorAll(".vcl-form > [data-name]")].map(e => {'
             ' const r = e.getBoundingClientRect();'
@@ -163,24 +194,24 @@ class TheWindow(ThePage):
                 if not sized:
                     self.assertEqual(width, designed[2])
                 self.assertEqual(self.shown(name), text)
-                self.assertEqual(self.focusable(name).is_enabled(), name != 'Button4')
+                self.assertEqual(self.enabled(name), name != 'Button4')
 
     def test_tab_walks_the_tab_column_with_edit14_last(self):
         visited = [self.focused()]
         for _ in TAB_ORDER[1:]:
-            self.keys(Keys.TAB)
+            self.page.press(Keys.TAB)
             visited.append(self.focused())
         self.assertEqual(visited, TAB_ORDER)
         back = [self.focused()]
         for _ in TAB_ORDER[1:]:
-            ActionChains(self.page).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+            self.page.press(Keys.SHIFT, Keys.TAB)
             back.append(self.focused())
         self.assertEqual(back, TAB_ORDER[::-1])
 
     def test_a_click_on_the_memos_left_end_in_checkbox1s_row_reaches_the_memo(self):
         self.click_at(251, 106)
         self.assertEqual(self.focused(), 'Memo1')
-        self.assertFalse(self.focusable('CheckBox1').is_selected())
+        self.assertFalse(self.ticked('CheckBox1'))
 
     def test_screen_readers_hear_the_names_and_descriptions_at_every_moment(self):
         steps = {
@@ -192,36 +223,25 @@ class TheWindow(ThePage):
         rows = screen_reader_names()
         for moment, step in steps.items():
             step()
-            self.hear([row[1:] for row in rows if row[0] == moment], moment)
-
-    def hear(self, rows, moment):
-        self.page.execute_cdp_cmd('Accessibility.enable', {})
-        tree = self.page.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
-        heard = {}
-        for node in tree:
-            if 'backendDOMNodeId' in node:
-                heard[node['backendDOMNodeId']] = (node.get('name', {}).get('value', ''),
-                                                   node.get('description', {}).get('value', ''))
-        for name, expected_name, expected_description in rows:
-            with self.subTest(moment=moment, control=name):
-                reference = self.page.execute_cdp_cmd('Runtime.evaluate', {'expression': (
-                    'document.querySelector(".vcl-form > [data-name=\\"%s\\"]").closest("label")'
-                    ' ?.querySelector("input") ?? document.querySelector(".vcl-form > [data-name=\\"%s\\"]")'
-                    % (name, name))})['result']
-                node = self.page.execute_cdp_cmd('DOM.describeNode', {'objectId': reference['objectId']})['node']
-                self.assertEqual(tuple(map(spoken, heard.get(node['backendNodeId'], ('<none>', '<none>')))),
-                                 (spoken(expected_name), spoken(expected_description)))
+            for _, name, expected_name, expected_description in (row for row in rows if row[0] == moment):
+                with self.subTest(moment=moment, control=name):
+                    self.assertTrue(self.page.has_accessible_name(focusable(name), expected_name),
+                                    'not named "%s" but "%s"' % (expected_name,
+                                                                 self.page.accessible_name(focusable(name))))
+                    described = self.page.accessible_description(focusable(name))
+                    if described is not None:
+                        self.assertEqual(spoken(described), spoken(expected_description))
 
 
 class TheProgram(ThePage):
     def test_training_and_expertise_by_mouse_and_keyboard_name_the_object(self):
         self.click('CheckBox1')
         self.click('CheckBox3')
-        self.assertTrue(self.focusable('CheckBox1').is_selected())
+        self.assertTrue(self.ticked('CheckBox1'))
         self.assertEqual(self.shown('Memo1'), 'Крылья\n\nНос\n\n\n\n')
         self.assertEqual(self.shown('Label6'), '1 0 1 0 0 0 ')
         self.click('Button2')
-        self.assertTrue(self.focusable('Button4').is_enabled())
+        self.assertTrue(self.enabled('Button4'))
         self.assertEqual(self.shown('Label8'), 'Крылья')
         self.assertEqual(self.shown('Label13'), 'Окна')
         self.type_into('Edit13', '1 0 1 0 0 0 ')
@@ -229,65 +249,77 @@ class TheProgram(ThePage):
         self.assertEqual(self.shown('Edit19'), '2  -2  -2')
         self.assertEqual(self.shown('Edit20'), '2')
         self.assertEqual(self.shown('Edit21'), 'Корова')
+        if not self.page.keys_press_buttons:
+            return
         # Space on the focused check box unticks it and empties its memo line.
-        self.focusable('CheckBox3').send_keys(Keys.SPACE)
+        self.focus('CheckBox3')
+        self.page.press(Keys.SPACE)
         self.assertEqual(self.shown('Memo1'), 'Крылья\n\n\n\n\n\n')
         # Enter on a focused button presses it.
-        self.focusable('Button1').send_keys(Keys.ENTER)
+        self.focus('Button1')
+        self.page.press(Keys.ENTER)
         self.assertEqual(self.shown('Label6'), '000000')
 
     def test_a_count_that_is_no_integer_is_shown_in_the_error_box_and_the_form_goes_on(self):
-        for close in (Keys.ENTER, Keys.ESCAPE):
+        for close in (Keys.ENTER, Keys.ESCAPE) if self.page.keys_press_buttons else (Keys.ESCAPE,):
             with self.subTest(close=close):
                 self.type_into('Edit1', 'abc')
                 self.click('Button1')
                 self.wait_for('document.querySelector("dialog[open]")', 'no error box')
-                box = self.page.find_element(By.CSS_SELECTOR, 'dialog[open]')
-                self.assertEqual(box.get_attribute('role'), 'alertdialog')
-                self.assertEqual(box.find_element(By.CSS_SELECTOR, '.vcl-caption').text, 'recognizer')
-                self.assertEqual(box.find_element(By.CSS_SELECTOR, '.vcl-body > div').text,
-                                 "''abc'' is not a valid integer value.")
-                self.assertEqual(len(box.find_elements(By.CSS_SELECTOR, '[data-icon="error"]')), 1)
-                buttons = box.find_elements(By.TAG_NAME, 'button')
-                self.assertEqual([button.text for button in buttons], ['OK'])
-                self.assertTrue(self.has_focus(buttons[0]))
+                box = self.page.run(
+                    'const box = document.querySelector("dialog[open]"); return {role: box.getAttribute("role"),'
+                    ' caption: box.querySelector(".vcl-caption").textContent,'
+                    ' text: box.querySelector(".vcl-body > div").textContent,'
+                    ' icons: box.querySelectorAll(\'[data-icon="error"]\').length,'
+                    ' buttons: [...box.querySelectorAll("button")].map((b) => b.textContent),'
+                    ' focused: document.activeElement === box.querySelector("button")}')
+                self.assertEqual(box, {'role': 'alertdialog', 'caption': 'recognizer',
+                                       'text': "''abc'' is not a valid integer value.", 'icons': 1,
+                                       'buttons': ['OK'], 'focused': True})
                 # The form takes no input while the box is open: training would enable Button4.
                 self.click_at(92, 332)
-                self.assertFalse(self.focusable('Button4').is_enabled())
-                self.assertTrue(self.has_focus(buttons[0]))
-                self.keys(close)
+                self.assertFalse(self.enabled('Button4'))
+                self.assertTrue(self.page.run('return document.activeElement === '
+                                              'document.querySelector("dialog[open] button")'))
+                self.page.press(close)
                 self.wait_for('!document.querySelector("dialog[open]")', 'the error box stays open')
-                self.assertFalse(self.focusable('Button4').is_enabled())
+                self.assertFalse(self.enabled('Button4'))
         self.type_into('Edit1', '6')
         self.click('Button1')
         self.assertEqual(self.shown('Label6'), '000000')
 
     def test_the_memo_takes_a_hundred_characters_and_scrolls_sideways(self):
-        memo = self.control('Memo1')
         self.click('Memo1')
-        self.keys(Keys.CONTROL + Keys.END)
-        self.keys('ж' * 120)
+        self.page.press(Keys.CONTROL, Keys.END)
+        self.page.type('ж' * 120)
         self.assertEqual(len(self.shown('Memo1')), 100)
         self.assertEqual(self.shown('Memo1').count('\n'), 6, 'the six lines stay')
-        self.assertEqual(self.page.execute_script('return getComputedStyle(arguments[0]).overflowX', memo), 'scroll')
-        self.assertGreater(self.page.execute_script('return arguments[0].scrollWidth - arguments[0].clientWidth',
-                                                    memo), 0)
+        self.assertEqual(self.in_page('return getComputedStyle(control("Memo1")).overflowX'), 'scroll')
+        self.assertGreater(self.in_page('const m = control("Memo1"); return m.scrollWidth - m.clientWidth'), 0)
+
+
+# How far a pixel's channels may be from the reviewed picture's. WebKitGTK
+# smooths the text of its tiles a little differently from one start to the
+# next (by at most 31 of 255 at a glyph's edge, seen); a control missing or
+# moved, or a colour changed, is much further.
+TOLERANCE = 32 if ENGINE == 'webkit' else 0
 
 
 def differing_pixels(test, page, name, whole_screen=False):
     """The form as the page shows it (or the whole screen), compared with its
     reviewed picture in the browser itself, after the actual picture is kept.
-    The text cursor blinks: it is left out of the picture."""
-    page.execute_script('const s = document.createElement("style");'
-                        's.textContent = "* { caret-color: transparent !important; }";'
-                        'document.head.append(s)')
-    taken = (page.get_screenshot_as_png() if whole_screen
-             else page.find_element(By.CSS_SELECTOR, '.vcl-form').screenshot_as_png)
+    The text cursor blinks: it is left out of the picture. The picture is
+    taken once the page has drawn two frames since: WebKit draws a change in
+    tiles of its own, one by one."""
+    page.run('const s = document.createElement("style");'
+             's.textContent = "* { caret-color: transparent !important; }"; document.head.append(s);'
+             'for (let frame = 0; frame < 2; ++frame) await new Promise(requestAnimationFrame)')
+    taken = page.screenshot(None if whole_screen else '.vcl-form')
     golden = os.path.join(GOLDEN, name + '.png')
     if os.environ.get('UPDATE_GOLDEN') == '1':
         with open(golden, 'wb') as file:
             file.write(taken)
-        return 0
+        return
     os.makedirs(ARTIFACTS, exist_ok=True)
     actual = os.path.join(ARTIFACTS, name + '-actual.png')
     with open(actual, 'wb') as file:
@@ -295,80 +327,138 @@ def differing_pixels(test, page, name, whole_screen=False):
     test.assertTrue(os.path.exists(golden), 'no reviewed picture %s; make golden writes it' % golden)
     with open(golden, 'rb') as file:
         reviewed = file.read()
-    differing = page.execute_async_script('''
-            const [a, b, done] = arguments;
+    differing = page.run('''
+            const [a, b, tolerance] = arguments;
             const load = (data) => new Promise((resolve) => { const i = new Image(); i.onload = () => resolve(i);
                                                               i.src = 'data:image/png;base64,' + data; });
-            Promise.all([load(a), load(b)]).then(([x, y]) => {
-                if (x.width !== y.width || x.height !== y.height) return done(-1);
-                const pixels = (i) => { const c = document.createElement('canvas'); c.width = i.width;
-                    c.height = i.height; const g = c.getContext('2d'); g.drawImage(i, 0, 0);
-                    return g.getImageData(0, 0, i.width, i.height).data; };
-                const p = pixels(x), q = pixels(y);
-                let count = 0;
-                for (let k = 0; k < p.length; k += 4)
-                    if (p[k] !== q[k] || p[k + 1] !== q[k + 1] || p[k + 2] !== q[k + 2]) ++count;
-                done(count);
-            });''', base64.b64encode(taken).decode(), base64.b64encode(reviewed).decode())
+            const [x, y] = await Promise.all([load(a), load(b)]);
+            if (x.width !== y.width || x.height !== y.height)
+                return -1;
+            const pixels = (i) => { const c = document.createElement('canvas'); c.width = i.width;
+                c.height = i.height; const g = c.getContext('2d'); g.drawImage(i, 0, 0);
+                return g.getImageData(0, 0, i.width, i.height).data; };
+            const p = pixels(x), q = pixels(y);
+            let count = 0;
+            for (let k = 0; k < p.length; k += 4)
+                if (Math.max(Math.abs(p[k] - q[k]), Math.abs(p[k + 1] - q[k + 1]), Math.abs(p[k + 2] - q[k + 2]))
+                        > tolerance)
+                    ++count;
+            return count;''', base64.b64encode(taken).decode(), base64.b64encode(reviewed).decode(), TOLERANCE)
     test.assertEqual(differing, 0, 'the page differs from %s; see %s' % (golden, actual))
 
 
 class ThePictures(ThePage):
-    def test_looks_as_reviewed_at_start(self):
-        differing_pixels(self, self.page, 'form1-start-web-%ddpi' % round(96 * self.scale))
+    def test_looks_as_reviewed_at_start_and_after_a_cycle(self):
+        differing_pixels(self, self.page, picture('form1-start-web-%ddpi' % round(96 * self.scale)))
+        if self.scale != 1:
+            return
+        self.click('CheckBox1')
+        self.click('CheckBox3')
+        self.click('Button2')
+        self.type_into('Edit13', '1')
+        self.type_into('Edit15', '1')
+        self.click('Button4')
+        differing_pixels(self, self.page, picture('form1-cycle-web-96dpi'))
 
 
+@unittest.skipIf(ENGINE == 'webkit', 'WebKitGTK is driven at one device pixel per CSS pixel only')
 class ThePicturesAtOneAndAHalf(ThePictures):
     scale = 1.5
 
 
-class InTheSystemsColours(unittest.TestCase):
-    """The page follows the system's dark scheme and its forced colours (high
-    contrast), light and dark: every control, edge and text stays in view."""
+def contrast(first, second):
+    """The WCAG contrast ratio of two colours given as [r, g, b]."""
+    def luminance(colour):
+        linear = [c / 255 / 12.92 if c / 255 <= 0.04045 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in colour]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    lighter, darker = sorted([luminance(first), luminance(second)], reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+# Every colour of the form as drawn, [r, g, b] over the form's background.
+COLOURS = '''
+    const probe = document.createElement('canvas').getContext('2d', {willReadFrequently: true});
+    const rgb = (colour) => { probe.clearRect(0, 0, 1, 1); probe.fillStyle = colour; probe.fillRect(0, 0, 1, 1);
+                              return [...probe.getImageData(0, 0, 1, 1).data.slice(0, 3)]; };
+    const form = document.querySelector('.vcl-form');
+    const background = rgb(getComputedStyle(form).backgroundColor);
+    const on = (e) => { const own = getComputedStyle(e).backgroundColor;
+                        return own === 'rgba(0, 0, 0, 0)' ? background : rgb(own); };
+    const texts = '.vcl-label, .vcl-checkbox > span, .vcl-button:enabled, .vcl-edit, .vcl-memo';
+    return {background, texts: [...form.querySelectorAll(texts)].map(
+                (e) => [e.closest('[data-name]').dataset.name, rgb(getComputedStyle(e).color), on(e)]),
+            edges: [...form.querySelectorAll('.vcl-edit, .vcl-memo, .vcl-button:enabled')].map(
+                (e) => [e.dataset.name, rgb(getComputedStyle(e).borderTopColor)])};'''
+
+
+class TheDarkScheme(ThePage):
+    """The page in the system's dark scheme: every text and edge in view."""
+
+    dark = True
+
+    def test_every_text_and_edge_stands_out_and_looks_as_reviewed(self):
+        colours = self.page.run(COLOURS)
+        for name, colour, background in colours['texts']:
+            with self.subTest(text=name):
+                self.assertGreaterEqual(contrast(colour, background), 4.5, (colour, background))
+        for name, colour in colours['edges']:
+            with self.subTest(edge=name):
+                self.assertGreaterEqual(contrast(colour, colours['background']), 3, colour)
+        differing_pixels(self, self.page, picture('form1-start-web-dark'))
+
+
+@only_in('chromium')
+class InForcedColours(unittest.TestCase):
+    """The page in the system's forced colours (high contrast), light and dark:
+    every control, edge and text stays in view."""
 
     SCHEMES = {
-        'dark': [{'name': 'prefers-color-scheme', 'value': 'dark'}],
         'forced-colours': [{'name': 'forced-colors', 'value': 'active'}],
         'forced-colours-dark': [{'name': 'forced-colors', 'value': 'active'},
                                 {'name': 'prefers-color-scheme', 'value': 'dark'}],
     }
 
     def test_looks_as_reviewed_in_each_scheme(self):
-        with browser.served(SITE) as address, browser.chromium() as page:
+        with browser.served(SITE) as site, browser.page_in('chromium') as page:
             for scheme, features in self.SCHEMES.items():
                 with self.subTest(scheme):
-                    page.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': features})
-                    page.get(address + 'index.html')
+                    page.cdp('Emulation.setEmulatedMedia', {'features': features})
+                    page.open(site.address + 'index.html')
                     wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
                     differing_pixels(self, page, 'form1-start-web-%s' % scheme)
 
 
+def errors_answered(site):
+    return [(path, status) for path, status in site.requests if status != 200 and status != 304]
+
+
+@unittest.skipIf(ENGINE == 'webkit', 'WebKitGTK\'s MiniBrowser has no service workers')
 class OfflineAfterTheFirstLoad(unittest.TestCase):
     def test_loads_without_an_error_and_opens_with_the_server_gone(self):
-        site = browser.served(SITE)
-        address = site.__enter__()
+        site = browser.Site(SITE)
         try:
-            with browser.chromium() as page:
-                page.get(address + 'index.html')
-                page.set_script_timeout(TIMEOUT)
-                self.assertTrue(page.execute_async_script(
-                    'const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true))'))
-                errors = [entry['message'] for entry in page.get_log('browser') if entry['level'] == 'SEVERE']
-                self.assertEqual(errors, [], 'the first load')
-                site.__exit__(None, None, None)
+            with browser.page_in(ENGINE) as page:
+                page.open(site.address + 'index.html')
+                self.assertTrue(page.run('await navigator.serviceWorker.ready; return true'))
+                self.assertEqual(errors_answered(site), [], 'the first load')
+                if ENGINE == 'chromium':
+                    errors = [entry['message'] for entry in page.driver.get_log('browser')
+                              if entry['level'] == 'SEVERE']
+                    self.assertEqual(errors, [], 'the first load')
+                site.close()
                 site = None
-                page.get(address + 'index.html')
+                page.open(page.run('return location.href'))
                 wait_for(self, page, TAKEN_OVER, 'the page did not open without its server')
-                self.assertEqual(page.title, 'Form1')
+                self.assertEqual(page.run('return document.title'), 'Form1')
         finally:
             if site:
-                site.__exit__(None, None, None)
+                site.close()
 
 
 class TheCheckers(ThePage):
     """The page as third-party checkers judge it: axe-core at start, after a
     whole cycle and with the error box open, the W3C's Nu checker on the live
-    document after start-up, and the browser's own check that the page can be
+    document after start-up, and Chromium's own check that the page can be
     installed."""
 
     # axe-core's best practices that the page keeps, each for the reason the README gives.
@@ -376,11 +466,10 @@ class TheCheckers(ThePage):
 
     def axe(self, moment):
         with open(os.path.join(CHECKERS, 'axe-core', 'axe.min.js'), encoding='utf-8') as file:
-            self.page.execute_script(file.read())
-        self.page.set_script_timeout(TIMEOUT)
-        violations = self.page.execute_async_script(
-            'const done = arguments[0]; axe.run(document, {resultTypes: ["violations"]}).then((results) =>'
-            ' done(results.violations.map((v) => [v.id, v.tags, v.nodes.map((n) => n.target.join(" "))])))')
+            self.page.run('(0, eval)(arguments[0])', file.read())
+        violations = self.page.run(
+            'const results = await axe.run(document, {resultTypes: ["violations"]});'
+            'return results.violations.map((v) => [v.id, v.tags, v.nodes.map((n) => n.target.join(" "))])')
         wcag = [v for v in violations if any(re.fullmatch(r'wcag2\d*a{1,2}', tag) for tag in v[1])]
         self.assertEqual(wcag, [], 'WCAG 2 A or AA violated %s' % moment)
         practices = {v[0]: v[2] for v in violations if 'best-practice' in v[1]}
@@ -401,7 +490,7 @@ class TheCheckers(ThePage):
         self.axe('with the error box open')
 
     def test_the_live_document_is_valid_html(self):
-        document = self.page.execute_script('return "<!DOCTYPE html>\\n" + document.documentElement.outerHTML')
+        document = self.page.run('return "<!DOCTYPE html>\\n" + document.documentElement.outerHTML')
         with tempfile.NamedTemporaryFile('w', suffix='.html', encoding='utf-8', delete=False) as file:
             file.write(document)
         try:
@@ -412,13 +501,15 @@ class TheCheckers(ThePage):
             os.remove(file.name)
         self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
 
+    @only_in('chromium')
     def test_the_browser_can_install_the_page(self):
-        self.assertEqual(self.page.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors'], [])
-        manifest = self.page.execute_cdp_cmd('Page.getAppManifest', {})
+        self.assertEqual(self.page.cdp('Page.getInstallabilityErrors', {})['installabilityErrors'], [])
+        manifest = self.page.cdp('Page.getAppManifest', {})
         self.assertEqual(manifest.get('errors', []), [])
         self.assertIn('"id"', manifest['data'])
 
 
+@only_in('chromium')
 class OnAnyScreen(unittest.TestCase):
     """On phones and tablets, either way up: the whole form across the screen
     as the page loads, in its proportions, zoomable, and a tap a click."""
@@ -427,14 +518,14 @@ class OnAnyScreen(unittest.TestCase):
 
     def test_the_whole_form_is_in_view_and_a_tap_is_a_click(self):
         for width, height in self.SCREENS:
-            with self.subTest(screen='%dx%d' % (width, height)), browser.served(SITE) as address, \
-                    browser.chromium(width, height) as page:
-                page.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
-                                     {'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': True})
-                page.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
-                page.get(address + 'index.html')
+            with self.subTest(screen='%dx%d' % (width, height)), browser.served(SITE) as site, \
+                    browser.page_in('chromium', width, height) as page:
+                page.cdp('Emulation.setDeviceMetricsOverride',
+                         {'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': True})
+                page.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+                page.open(site.address + 'index.html')
                 wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
-                seen = page.execute_script(
+                seen = page.run(
                     'const r = document.querySelector(".vcl-form").getBoundingClientRect(), v = visualViewport;'
                     'return {left: r.left, right: r.right, width: r.width, height: r.height, seen: v.width,'
                     ' scale: v.scale, across: document.documentElement.scrollWidth}')
@@ -445,91 +536,211 @@ class OnAnyScreen(unittest.TestCase):
                 self.assertAlmostEqual(seen['scale'], width / 882, places=2)
                 differing_pixels(self, page, 'form1-screen-%dx%d' % (width, height), whole_screen=True)
 
-                box = page.execute_script(
+                box = page.run(
                     'const r = document.querySelector(\'[data-name="CheckBox1"] input\').getBoundingClientRect();'
                     'return [r.left + r.width / 2, r.top + r.height / 2]')
                 touch = {'x': box[0], 'y': box[1]}
-                page.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [touch]})
-                page.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
-                self.assertTrue(page.execute_script(
-                    'return document.querySelector(\'[data-name="CheckBox1"] input\').checked'), 'a tap is no click')
-                self.assertEqual(page.execute_script('return document.querySelector(\'[data-name="Memo1"]\').value'),
+                page.cdp('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [touch]})
+                page.cdp('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+                self.assertTrue(page.run('return document.querySelector(\'[data-name="CheckBox1"] input\').checked'),
+                                'a tap is no click')
+                self.assertEqual(page.run('return document.querySelector(\'[data-name="Memo1"]\').value'),
                                  'Крылья\n\n\n\n\n\n')
 
-                page.execute_cdp_cmd('Input.synthesizePinchGesture',
-                                     {'x': width / 2, 'y': height / 2, 'scaleFactor': 2, 'gestureSourceType': 'mouse'})
-                self.assertGreater(page.execute_script('return visualViewport.scale'), seen['scale'] * 1.5,
+                page.cdp('Input.synthesizePinchGesture',
+                         {'x': width / 2, 'y': height / 2, 'scaleFactor': 2, 'gestureSourceType': 'mouse'})
+                self.assertGreater(page.run('return visualViewport.scale'), seen['scale'] * 1.5,
                                    'the page does not zoom')
 
 
 class BeforeTheProgramRuns(unittest.TestCase):
-    """The page as it loads with its program held back (its WebAssembly never
-    arrives): the form shows, with the focus on Edit1 and the pointer busy, and
-    takes no click, key or text from the user."""
+    """The page as it loads with its program held back (the server never
+    answers for its WebAssembly): the form shows, with the focus on Edit1 and
+    the pointer busy, and takes no click, key or text from the user."""
 
     def test_the_form_shows_and_holds_back_what_the_user_does(self):
-        with browser.served(SITE) as address, browser.chromium() as page:
-            page.execute_cdp_cmd('Network.enable', {})
-            page.execute_cdp_cmd('Network.setBlockedURLs', {'urls': ['*.wasm']})
-            page.get(address + 'index.html')
-            form = page.find_element(By.CSS_SELECTOR, '.vcl-form')
-            self.assertEqual((form.size['width'], form.size['height']), (882, 694))
-            self.assertEqual(page.execute_script('return getComputedStyle(arguments[0]).cursor', form), 'progress')
+        with browser.served(SITE, {'recognizer.wasm': 'held'}) as site, browser.page_in(ENGINE) as page:
+            page.open(site.address + 'index.html')
+            wait_for(self, page, 'performance.getEntriesByType("resource").some((r) => /recognizer\\.js/.test(r.name))'
+                     ' || [...document.scripts].some((s) => /recognizer\\.js/.test(s.src))',
+                     'the program was never asked for')
+            self.assertEqual(page.run('const r = document.querySelector(".vcl-form").getBoundingClientRect();'
+                                      'return [r.width, r.height, getComputedStyle(document.querySelector('
+                                      '".vcl-form")).cursor]'), [882, 694, 'progress'])
             focused = 'return document.activeElement.dataset.name'
-            self.assertEqual(page.execute_script(focused), 'Edit1')
-            control = lambda name: page.find_element(By.CSS_SELECTOR, '.vcl-form > [data-name="%s"]' % name)
-            ActionChains(page).click(control('CheckBox1')).perform()
-            ActionChains(page).click(control('Edit2')).perform()
-            ActionChains(page).send_keys('x', Keys.TAB).perform()
-            ActionChains(page).click(control('Button1')).perform()
-            self.assertEqual(page.execute_script(focused), 'Edit1')
-            self.assertFalse(control('CheckBox1').find_element(By.TAG_NAME, 'input').is_selected())
-            self.assertEqual(control('Edit1').get_attribute('value'), '6')
-            self.assertEqual(control('Edit2').get_attribute('value'), 'Крылья')
-            self.assertIn('vcl-waiting', form.get_attribute('class'))
-            differing_pixels(self, page, 'form1-waiting-web-96dpi')
+            self.assertEqual(page.run(focused), 'Edit1')
+            page.click(control('CheckBox1'))
+            page.click(control('Edit2'))
+            page.type('x')
+            page.press(Keys.TAB)
+            page.click(control('Button1'))
+            self.assertEqual(page.run(focused), 'Edit1')
+            self.assertEqual(page.run(CONTROLS + 'return [focusable("CheckBox1").checked, control("Edit1").value,'
+                                      ' control("Edit2").value, control("Edit1").form === undefined ||'
+                                      ' document.querySelector(".vcl-form").classList.contains("vcl-waiting")]'),
+                             [False, '6', 'Крылья', True])
+            if ENGINE == 'chromium':
+                differing_pixels(self, page, 'form1-waiting-web-96dpi')
+
+
+class WhereTheProgramCannotBeHad(unittest.TestCase):
+    """Where the program's script or its WebAssembly is answered 404 or its
+    connection is cut, the page says so in words, announced as an alert, with
+    a way to try again; once the file can be had, trying again starts it."""
+
+    FILES = {'recognizer.js': 'Не удалось загрузить программу (файл recognizer.js).',
+             'recognizer.wasm': 'Не удалось загрузить или запустить программу (файл recognizer.wasm).'}
+
+    def test_the_page_says_what_failed_and_tries_again(self):
+        for name, said in self.FILES.items():
+            for fault in ('missing', 'cut'):
+                with self.subTest(file=name, fault=fault), browser.served(SITE, {name: fault}) as site, \
+                        browser.page_in(ENGINE) as page:
+                    page.open(site.address + 'index.html')
+                    wait_for(self, page, 'document.querySelector("#failure[open]")', 'the page said nothing')
+                    self.assertEqual(page.run(
+                        'const box = document.querySelector("#failure");'
+                        'return [box.getAttribute("role"), box.querySelector("#failure-text").textContent,'
+                        ' document.activeElement.textContent]'),
+                        ['alertdialog', said + ' Перезагрузка страницы может помочь.', 'Повторить'])
+                    self.assertTrue(page.has_accessible_name('#failure', 'recognizer'))
+                    page.press(Keys.ESCAPE)
+                    self.assertTrue(page.run('return document.querySelector("#failure").open'),
+                                    'the failure can be put away, leaving the form busy')
+                    del site.faults[name]
+                    page.click('#failure-retry')
+                    wait_for(self, page, TAKEN_OVER, 'trying again did not start the program')
+                    self.assertFalse(page.run('return document.querySelector("#failure").open'))
 
 
 class WithoutAPaintToWaitFor(unittest.TestCase):
-    """The page fetches its program once it has painted the form; where the
-    browser will tell of no such paint, the program starts all the same. Each
-    case is made by a script run before the page's own; where the page itself
-    paints, the browser is kept from telling it."""
+    """The page fetches its program once it has painted the form, or after a
+    short time where the browser does not tell of the paint; where the page
+    will paint nothing, at once. Each case is made by a script run before the
+    page's own; where the page itself paints, the browser is kept from telling
+    it."""
 
     NO_PAINT_TOLD = 'PerformanceObserver.prototype.observe = function () {};'
     CASES = [
+        ('never told of its paint', NO_PAINT_TOLD),
         ('opened in a hidden tab', NO_PAINT_TOLD + " Object.defineProperty(document, 'visibilityState',"
                                                    " {get: () => 'hidden'});"),
         ('in a browser that tells no paints', 'delete window.PerformanceObserver;'),
         ('hidden before it painted', NO_PAINT_TOLD + " document.addEventListener('DOMContentLoaded', () =>"
                                                      " document.dispatchEvent(new Event('visibilitychange')));"),
     ]
-
-    def loaded(self, before):
-        """The page loaded after that script, once it has painted or, failing that, taken the form over."""
-        site, chromium = browser.served(SITE), browser.chromium()
-        address, page = site.__enter__(), chromium.__enter__()
-        self.addCleanup(site.__exit__, None, None, None)
-        self.addCleanup(chromium.__exit__, None, None, None)
-        page.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': before})
-        page.get(address + 'index.html')
-        wait_for(self, page, 'document.readyState === "complete" && (%s ||'
-                 ' performance.getEntriesByName("first-contentful-paint").length > 0)' % TAKEN_OVER,
-                 'the page neither painted nor was taken over')
-        return page
+    PROGRAM_ASKED = ('performance.getEntriesByType("resource").filter((r) => /recognizer\\.js/.test(r.name))'
+                     '.map((r) => r.startTime)[0]')
 
     def test_the_program_takes_the_form_over(self):
         for case, before in self.CASES:
-            with self.subTest(case=case):
-                wait_for(self, self.loaded(before), TAKEN_OVER, 'the program never took the form over')
+            with self.subTest(case=case), browser.served(SITE, first_script=before) as site, \
+                    browser.page_in(ENGINE) as page:
+                page.open(site.address + 'index.html')
+                wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
 
-    def test_the_program_is_not_fetched_before_a_paint_is_told(self):
-        page = self.loaded(self.NO_PAINT_TOLD)
-        fetched = page.execute_script('return performance.getEntriesByType("resource").map((r) => r.name)')
-        later = {'recognizer.js', 'recognizer.wasm', 'manifest.webmanifest', 'recognizer.svg'}
-        self.assertEqual({name.split('/')[-1] for name in fetched} & later, set())
-        self.assertFalse(page.execute_script('return ' + TAKEN_OVER))
+    def test_the_program_is_asked_for_once_the_form_has_painted_or_after_a_short_time(self):
+        with browser.served(SITE) as site, browser.page_in(ENGINE) as page:
+            page.open(site.address + 'index.html')
+            wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
+            asked, painted = page.run('return [%s, performance.getEntriesByName("first-contentful-paint")'
+                                      '.map((p) => p.startTime)[0] ?? null]' % self.PROGRAM_ASKED)
+            self.assertGreaterEqual(asked, min(painted or 300, 300))
+        with browser.served(SITE, first_script=self.NO_PAINT_TOLD) as site, browser.page_in(ENGINE) as page:
+            page.open(site.address + 'index.html')
+            wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
+            self.assertGreaterEqual(page.run('return ' + self.PROGRAM_ASKED), 300)
+
+    def test_fifty_first_loads_in_a_row_start(self):
+        with browser.served(SITE) as site, browser.page_in(ENGINE) as page:
+            for load in range(50):
+                with self.subTest(load=load):
+                    page.open(site.address + 'index.html?load=%d' % load)
+                    wait_for(self, page, 'location.search === "?load=%d" && %s' % (load, TAKEN_OVER),
+                             'the program never took the form over')
+
+
+@unittest.skipIf(ENGINE == 'webkit', 'WebKitGTK\'s MiniBrowser has no service workers')
+class AnUpdate(unittest.TestCase):
+    """A visitor who has the page's offline copy, after the site is built
+    anew with a change: the first visit after it runs the build it had, the
+    second the new one, each whole; without the network, the last whole build.
+    The site's files are served as a plain static server serves them, dated a
+    day back, so that the browser's own cache takes them as fresh."""
+
+    CHANGES = {
+        'the program': ('recognizer.js', lambda text: text + '\nwindow.recognizerChange = "new";\n'),
+        'the page alone': (None, lambda text: text.replace('<title>Form1</title>',
+                                                           '<title>Form1</title><meta name="x-change" content="new">')),
+    }
+
+    def running(self, page):
+        """The build the page is of, and whether its program and page are the changed ones."""
+        return page.run('return [build, window.recognizerChange ?? "old",'
+                        ' document.querySelector(\'meta[name="x-change"]\')?.content ?? "old"]')
+
+    def test_the_second_visit_runs_the_new_build_whole(self):
+        for change, (file, changed) in self.CHANGES.items():
+            with self.subTest(change=change):
+                self.visit_across(file, changed)
+
+    def visit_across(self, file, changed):
+        folder = tempfile.mkdtemp(prefix='page-update-')
+        self.addCleanup(shutil.rmtree, folder, True)
+        copy = os.path.join(folder, 'site')
+        shutil.copytree(SITE, copy)
+        a_day_ago = time.time() - 86400
+        for root, _, names in os.walk(copy):
+            for name in names:
+                os.utime(os.path.join(root, name), (a_day_ago, a_day_ago))
+        site = browser.Site(copy)
+        self.addCleanup(lambda: site.close() if site else None)
+        with browser.page_in(ENGINE) as page:
+            page.open(site.address + 'index.html')
+            wait_for(self, page, TAKEN_OVER, 'the first visit never started')
+            page.run('await navigator.serviceWorker.ready')
+            old = self.running(page)
+            self.assertEqual(old[1:], ['old', 'old'])
+
+            template = os.environ['PAGE_TEMPLATE']
+            if file:
+                with open(os.path.join(copy, file), encoding='utf-8') as read:
+                    text = read.read()
+                with open(os.path.join(copy, file), 'w', encoding='utf-8') as written:
+                    written.write(changed(text))
+            else:
+                with open(template, encoding='utf-8') as read:
+                    text = read.read()
+                template = os.path.join(folder, 'index.html')
+                with open(template, 'w', encoding='utf-8') as written:
+                    written.write(changed(text))
+            subprocess.run([sys.executable, OFFLINE_COPY, copy, template, os.environ['WORKER_TEMPLATE']], check=True)
+            with open(os.path.join(copy, 'index.html'), encoding='utf-8') as read:
+                new_build = re.search(r"const build = '(\w+)'", read.read()).group(1)
+            expected = [new_build, 'new' if file else 'old', 'old' if file else 'new']
+            with open(os.path.join(copy, 'sw.js'), encoding='utf-8') as read:
+                new_copy = re.search(r"const cache = prefix \+ build \+ '-(\w+)'", read.read()).group(1)
+            new_copy = 'recognizer-%s-%s' % (new_build, new_copy)
+            self.assertNotIn(new_copy, page.run('return caches.keys()'), 'the change gives no new offline copy')
+
+            page.open(site.address + 'index.html')
+            wait_for(self, page, TAKEN_OVER, 'the visit after the change never started')
+            self.assertEqual(self.running(page), old, 'the first visit after the change')
+            wait_for(self, page, 'window.kept === true || (caches.has("%s").then((kept) => window.kept = kept), false)'
+                     % new_copy, 'the new build was never kept')
+
+            page.open(site.address + 'index.html')
+            wait_for(self, page, TAKEN_OVER, 'the second visit after the change never started')
+            self.assertEqual(self.running(page), expected, 'the second visit after the change')
+
+            site.close()
+            site = None
+            page.open(page.run('return location.href'))
+            wait_for(self, page, TAKEN_OVER, 'the page did not open without its server')
+            self.assertEqual(self.running(page), expected, 'without the network')
 
 
 if __name__ == '__main__':
-    unittest.main(argv=[sys.argv[0]] + sys.argv[4:], verbosity=2)
+    # A suite that hangs says where, before CTest's time limit ends it.
+    faulthandler.dump_traceback_later(float(os.environ.get('PAGE_SUITE_LIMIT', 330)), exit=True)
+    unittest.main(argv=[sys.argv[0]] + sys.argv[5:], verbosity=2)

@@ -177,14 +177,18 @@ void Press(Key key)
         Document().call<bool>("execCommand", val("undo"), val(false));
         break;
     case Key::Paste: {
-        // The page's paste, with what the clipboard holds.
+        // The page's paste, with what the clipboard holds: given to the event
+        // itself, since Firefox leaves out the data a made event is given.
         val transfer = val::global("DataTransfer").new_();
         transfer.call<void>("setData", val("text/plain"), val(Clipboard));
         val init = val::object();
-        init.set("clipboardData", transfer);
         init.set("bubbles", val(true));
         init.set("cancelable", val(true));
-        if (focused.call<bool>("dispatchEvent", val::global("ClipboardEvent").new_(val("paste"), init)))
+        val paste = val::global("ClipboardEvent").new_(val("paste"), init);
+        val data = val::object();
+        data.set("value", transfer);
+        val::global("Object").call<void>("defineProperty", paste, val("clipboardData"), data);
+        if (focused.call<bool>("dispatchEvent", paste))
             InsertText(Clipboard);
         break;
     }
