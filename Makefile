@@ -76,7 +76,7 @@ test-plain: build
 test-windows: build-windows
 	ctest --preset windows -j $(JOBS)
 
-# In Node and in headless Chromium.
+# In Node, and in Chromium, Firefox and WebKitGTK.
 test-web: build-web
 	ctest --preset web -j $(JOBS)
 
@@ -97,7 +97,8 @@ fuzz-long: build-fuzz
 # of them has to launch, then the window's response to clicks, then the
 # Windows program's start-up under Wine against the same window written with
 # the Windows API and an empty one, then the page's bytes and first paint in
-# Chromium against the same form written in HTML and an empty page.
+# Chromium against the same form written in HTML and an empty page, its
+# take-over in each engine, and its start on a phone's network.
 bench: build build-windows build-web
 	build/bench/qt/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" dbus-run-session -- \

@@ -12,7 +12,7 @@ run_packages=(
     fonts-wine qt6-translations-l10n
 )
 web_packages=(
-    cmake make emscripten woff2 fonts-wine python3
+    cmake make emscripten fonts-wine python3 python3-fonttools python3-brotli
 )
 test_packages=(
     clang libclang-rt-14-dev clang-format

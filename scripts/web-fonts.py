@@ -1,72 +1,90 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-# The page's fonts: Wine's Tahoma with its lines as high as its Windows
-# ascent and descent (usWinAscent, usWinDescent), which a form design counts
-# in. The font asks browsers for its typographic metrics instead, which make
-# a line of 8-point Tahoma 10 pixels high, not 13, and in a browser that
-# does not take the rules' overrides (WebKit) a text box then cuts off what
-# rises above them, such as the breve of Й. So the typographic metrics of the
-# faces written for the page are their Windows ones, and the rules say the
-# same for the browsers that take overrides.
+# The page's fonts, from Wine's Tahoma, and their rules:
+# - each face in two files: the characters a Russian window shows and its
+#   user types (Latin, Cyrillic, their punctuation and signs), which the page
+#   waits for, and the rest of the face (Arabic above all), which a browser
+#   fetches only when some text needs it: on a phone's network the whole
+#   faces held the program back behind their 116 kB;
+# - lines as high as the face's Windows ascent and descent (usWinAscent,
+#   usWinDescent), which a form design counts in. The face asks browsers for
+#   its typographic metrics instead, which make a line of 8-point Tahoma 10
+#   pixels high, not 13, and in a browser that does not take the rules'
+#   overrides (WebKit) a text box then cuts off what rises above them, such
+#   as the breve of Й. So the faces written have their Windows metrics as
+#   their typographic ones, and the rules say the same.
 #   web-fonts.py REGULAR.ttf BOLD.ttf FOLDER > fonts.css
-# writes FOLDER/tahoma.ttf and FOLDER/tahomabd.ttf.
+# writes FACE.woff2 and FACE-more.woff2 into FOLDER for tahoma and tahomabd.
 import os
-import struct
 import sys
 
+from fontTools import subset
+from fontTools.ttLib import TTFont
 
-def tables_of(data):
-    tables = {}
-    for i in range(struct.unpack('>H', data[4:6])[0]):
-        tag, _, offset, length = struct.unpack('>4sIII', data[12 + 16 * i:28 + 16 * i])
-        tables[tag.decode('latin-1')] = (12 + 16 * i, offset, length)
-    return tables
-
-
-def checksum(data):
-    data = data + b'\0' * (-len(data) % 4)
-    return sum(struct.unpack('>%dI' % (len(data) // 4), data)) & 0xFFFFFFFF
+# What the page waits for: Basic Latin and Latin-1, Cyrillic, and general
+# punctuation, currency and letter-like signs (№).
+FIRST = [(0x20, 0xFF), (0x400, 0x4FF), (0x2000, 0x206F), (0x20A0, 0x20CF), (0x2100, 0x214F)]
 
 
-def with_windows_lines(data):
-    """The font with its typographic and horizontal-header line metrics set
-    to its Windows ones, its checksums made anew."""
-    data = bytearray(data)
-    tables = tables_of(data)
-    _, os2, _ = tables['OS/2']
-    _, hhea, _ = tables['hhea']
-    ascent, descent = struct.unpack('>HH', data[os2 + 74:os2 + 78])
-    struct.pack_into('>hhh', data, os2 + 68, ascent, -descent, 0)
-    struct.pack_into('>hhh', data, hhea + 4, ascent, -descent, 0)
-    _, head, _ = tables['head']
-    struct.pack_into('>I', data, head + 8, 0)
-    for record, offset, length in tables.values():
-        struct.pack_into('>I', data, record + 4, checksum(bytes(data[offset:offset + length])))
-    struct.pack_into('>I', data, head + 8, (0xB1B0AFBA - checksum(bytes(data))) & 0xFFFFFFFF)
-    return bytes(data)
+def ranges(codes):
+    """Sorted code points as runs: [(first, last), ...]."""
+    runs = []
+    for code in sorted(codes):
+        if runs and code == runs[-1][1] + 1:
+            runs[-1] = (runs[-1][0], code)
+        else:
+            runs.append((code, code))
+    return runs
 
 
-def windows_metrics(data):
-    tables = tables_of(data)
-    _, head, _ = tables['head']
-    _, os2, _ = tables['OS/2']
-    units = struct.unpack('>H', data[head + 18:head + 20])[0]
-    ascent, descent = struct.unpack('>HH', data[os2 + 74:os2 + 78])
-    return 100 * ascent / units, 100 * descent / units
+def css_range(runs):
+    return ', '.join('U+%X' % a if a == b else 'U+%X-%X' % (a, b) for a, b in runs)
+
+
+def with_windows_lines(font):
+    ascent, descent = font['OS/2'].usWinAscent, font['OS/2'].usWinDescent
+    font['OS/2'].sTypoAscender, font['OS/2'].sTypoDescender, font['OS/2'].sTypoLineGap = ascent, -descent, 0
+    font['hhea'].ascent, font['hhea'].descent, font['hhea'].lineGap = ascent, -descent, 0
+    return 100 * ascent / font['head'].unitsPerEm, 100 * descent / font['head'].unitsPerEm
+
+
+def write_part(path, codes, folder, name):
+    # The face's own time stamp, so that the same face gives the same bytes.
+    font = TTFont(path, recalcTimestamp=False, recalcBBoxes=False)
+    with_windows_lines(font)
+    options = subset.Options()
+    options.flavor = 'woff2'
+    options.layout_features = ['*']
+    options.name_IDs = ['*']
+    options.name_languages = ['*']
+    options.notdef_outline = True
+    options.glyph_names = False
+    options.hinting = True
+    options.legacy_kern = True
+    # FontForge's own tables, which no browser reads.
+    options.drop_tables += ['BDF ', 'FFTM']
+    cutter = subset.Subsetter(options)
+    cutter.populate(unicodes=codes)
+    cutter.subset(font)
+    font.flavor = 'woff2'
+    font.save(os.path.join(folder, name))
 
 
 def main():
     regular, bold, folder = sys.argv[1:4]
     print('/* Generated by scripts/web-fonts.py from the fonts of Debian\'s fonts-wine; their licence is in fonts/. */')
     for path, weight, face in [(regular, 'normal', 'tahoma'), (bold, 'bold', 'tahomabd')]:
-        with open(path, 'rb') as file:
-            data = file.read()
-        with open(os.path.join(folder, face + '.ttf'), 'wb') as file:
-            file.write(with_windows_lines(data))
-        ascent, descent = windows_metrics(data)
-        print('@font-face {\n    font-family: "Tahoma";\n    src: url("fonts/%s.woff2") format("woff2");\n'
-              '    font-weight: %s;\n    font-display: block;\n    ascent-override: %.4f%%;\n'
-              '    descent-override: %.4f%%;\n    line-gap-override: 0%%;\n}' % (face, weight, ascent, descent))
+        font = TTFont(path)
+        ascent, descent = with_windows_lines(font)
+        codes = set(font.getBestCmap())
+        first = {code for code in codes if any(a <= code <= b for a, b in FIRST)}
+        parts = [('', first), ('-more', codes - first)]
+        for suffix, part in parts:
+            write_part(path, part, folder, face + suffix + '.woff2')
+            print('@font-face {\n    font-family: "Tahoma";\n    src: url("fonts/%s%s.woff2") format("woff2");\n'
+                  '    font-weight: %s;\n    font-display: block;\n    ascent-override: %.4f%%;\n'
+                  '    descent-override: %.4f%%;\n    line-gap-override: 0%%;\n    unicode-range: %s;\n}'
+                  % (face, suffix, weight, ascent, descent, css_range(ranges(part))))
 
 
 if __name__ == '__main__':

@@ -69,7 +69,8 @@ var Module = {
         started = true;
         const icon = document.querySelector('link[rel="icon"]');
         icon.type = 'image/svg+xml';
-        icon.href = ofThisBuild('icons/recognizer.svg');
+        // The manifest's icon too: one request for both.
+        icon.href = 'icons/recognizer.svg';
         const manifest = document.createElement('link');
         manifest.rel = 'manifest';
         manifest.href = ofThisBuild('manifest.webmanifest');

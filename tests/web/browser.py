@@ -22,7 +22,9 @@ import time
 
 from selenium import webdriver
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.common.exceptions import NoSuchFrameException
 from selenium.webdriver.common.by import By
+from selenium.webdriver.remote.remote_connection import RemoteConnection
 
 ENGINES = ('chromium', 'firefox', 'webkit')
 CHROMIUM = '/usr/bin/chromium'
@@ -31,6 +33,8 @@ FIREFOX = '/usr/bin/firefox-esr'
 WEBKIT_DRIVER = '/usr/bin/WebKitWebDriver'
 WEBKIT_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
 START_LIMIT = 30  # seconds for a browser to come up
+# A driver's command that has not been answered by then fails, rather than hang the suite.
+RemoteConnection.set_timeout(60)
 
 
 # What a server compresses when it is asked to.
@@ -147,9 +151,17 @@ def spoken(text):
 
 
 # Runs a function body with JSON arguments and gives back its JSON result: the
-# same in every engine, an awaited promise included.
-CALL = ('async function (json) { const result = await (async function () { %s }).apply(null, JSON.parse(json));'
+# same in every engine, an awaited promise included. A body that awaits
+# nothing runs as a plain function: WebKitWebDriver now and then never
+# answered a script that gave it a promise, while the page loaded.
+CALL = ('function (json) { const result = (function () { %s }).apply(null, JSON.parse(json));'
         ' return JSON.stringify(result === undefined ? null : result); }')
+AWAITING_CALL = ('async function (json) { const result = await (async function () { %s }).apply(null,'
+                 ' JSON.parse(json)); return JSON.stringify(result === undefined ? null : result); }')
+
+
+def call_of(body):
+    return (AWAITING_CALL if re.search(r'\bawait\b', body) else CALL) % body
 
 
 class Page:
@@ -213,7 +225,7 @@ class SeleniumPage(Page):
         self.engine = engine
 
     def run(self, body, *arguments):
-        return json.loads(self.driver.execute_script('return (%s)(arguments[0])' % (CALL % body),
+        return json.loads(self.driver.execute_script('return (%s)(arguments[0])' % call_of(body),
                                                      json.dumps(arguments)))
 
     def open(self, address):
@@ -242,6 +254,25 @@ class SeleniumPage(Page):
 
 
 class WebKitPage(SeleniumPage):
+    def open(self, address):
+        """Its driver waits for no load (now and then, waiting for one, it
+        answered no later command): the page is watched until it has read
+        its new document."""
+        self.driver.execute_script('window.vclLeft = true')
+        self.driver.get(address)
+        deadline = time.monotonic() + START_LIMIT
+        while not self.has_read_its_new_document():
+            if time.monotonic() > deadline:
+                raise RuntimeError('WebKit did not read %s within %d s' % (address, START_LIMIT))
+            time.sleep(0.02)
+
+    def has_read_its_new_document(self):
+        try:
+            return self.driver.execute_script('return !window.vclLeft && document.readyState !== "loading"')
+        except NoSuchFrameException:
+            # Asked as the old document unloads.
+            return False
+
     def screenshot(self, selector=None):
         """WebKitWebDriver's picture of an element leaves what lies above
         the viewport's middle black: the element is cut from the viewport's."""
@@ -312,7 +343,7 @@ class FirefoxPage(Page):
         self.context = context
 
     def run(self, body, *arguments):
-        result = self.bidi('script.callFunction', functionDeclaration=CALL % body, awaitPromise=True,
+        result = self.bidi('script.callFunction', functionDeclaration=call_of(body), awaitPromise=True,
                            target={'context': self.context},
                            arguments=[{'type': 'string', 'value': json.dumps(arguments)}])
         if result['type'] == 'exception':
@@ -495,7 +526,7 @@ def _webkit(width, height, scale, dark):
             options = WebKitGTKOptions()
             options.binary_location = WEBKIT_BROWSER
             options.add_argument('--automation')
-            options.set_capability('pageLoadStrategy', 'eager')
+            options.set_capability('pageLoadStrategy', 'none')
             driver = webdriver.Remote(command_executor=service.service_url, options=options)
             try:
                 # The window's size less its tool bar's is the viewport's.

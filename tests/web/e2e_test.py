@@ -71,8 +71,19 @@ def wait_for(test, page, condition, failure):
     deadline = time.monotonic() + TIMEOUT
     while not page.run('try { return !!(%s); } catch (error) { return false; }' % condition):
         if time.monotonic() > deadline:
-            test.fail('%s (in %s)' % (failure, ENGINE))
+            test.fail('%s (in %s); the page: %s' % (failure, ENGINE, page.run(STATE)))
         time.sleep(0.05)
+
+
+# How far the page got, for a failure to say.
+STATE = '''return {address: location.href, ready: document.readyState, visibility: document.visibilityState,
+    waiting: !!document.querySelector('.vcl-form.vcl-waiting'), fonts: document.fonts.status,
+    paints: performance.getEntriesByType('paint').map((p) => p.name + ' ' + Math.round(p.startTime)),
+    fetched: performance.getEntriesByType('resource').map((r) => r.name.split('/').pop() + ' '
+                                                         + Math.round(r.startTime) + '-' + Math.round(r.responseEnd)),
+    scripts: [...document.scripts].map((s) => s.src).filter((src) => src),
+    program: typeof Module === 'undefined' ? 'none' : {run: typeof Module.run, called: !!Module.calledRun},
+    failure: document.querySelector('#failure')?.open ? document.querySelector('#failure-text').textContent : ''}'''
 
 
 def picture(name):
@@ -296,6 +307,21 @@ class TheProgram(ThePage):
         self.assertEqual(self.shown('Memo1').count('\n'), 6, 'the six lines stay')
         self.assertEqual(self.in_page('return getComputedStyle(control("Memo1")).overflowX'), 'scroll')
         self.assertGreater(self.in_page('const m = control("Memo1"); return m.scrollWidth - m.clientWidth'), 0)
+
+
+class TheFonts(ThePage):
+    """The page waits for the faces' characters that a Russian window shows
+    and its user types; the rest of each face comes when some text needs it."""
+
+    FETCHED = ('return performance.getEntriesByType("resource").map((r) => r.name.split("/").pop().split("?")[0])'
+               '.filter((name) => name.endsWith(".woff2")).sort()')
+
+    def test_the_rest_of_a_face_comes_when_a_user_types_what_is_in_it(self):
+        self.assertEqual(self.page.run(self.FETCHED), ['tahoma.woff2', 'tahomabd.woff2'])
+        self.type_into('Edit2', 'Łódź')
+        self.wait_for('document.fonts.check("11px Tahoma", "Ł")', 'the rest of the face never came')
+        self.assertEqual(self.page.run(self.FETCHED), ['tahoma-more.woff2', 'tahoma.woff2', 'tahomabd.woff2'])
+        self.assertEqual(self.shown('Edit2'), 'Łódź')
 
 
 # How far a pixel's channels may be from the reviewed picture's. WebKitGTK
