@@ -752,8 +752,12 @@ class AnUpdate(unittest.TestCase):
             page.open(site.address + 'index.html')
             wait_for(self, page, TAKEN_OVER, 'the visit after the change never started')
             self.assertEqual(self.running(page), old, 'the first visit after the change')
-            wait_for(self, page, 'window.kept === true || (caches.has("%s").then((kept) => window.kept = kept), false)'
-                     % new_copy, 'the new build was never kept')
+            # The new build's copy is begun as its worker installs, and that worker is no longer installing or
+            # waiting once it has taken over.
+            wait_for(self, page, 'window.updated === true || (Promise.all([caches.has("%s"),'
+                     ' navigator.serviceWorker.getRegistration()]).then(([kept, worker]) => window.updated = kept &&'
+                     ' !worker.installing && !worker.waiting && worker.active.state === "activated"), false)'
+                     % new_copy, 'the new build never took over')
 
             page.open(site.address + 'index.html')
             wait_for(self, page, TAKEN_OVER, 'the second visit after the change never started')
