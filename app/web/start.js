@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the page does before the program starts. It fetches the program, the
 // manifest and the icon once it has shown the form (beside its first paint
-// they held that paint back), or after a short time where the browser does
-// not tell of the paint. Until the program has taken the form over, the form
+// they held that paint back), or after a short time. Until the program has taken the form over, the form
 // takes no input (the layer's markup sees to that); where the program cannot
 // be had or started, the page says so. The window is laid out in Tahoma's
 // metrics, so the program waits for its faces. Once the program runs, the
@@ -105,6 +104,11 @@ var Module = {
             start();
         }
     }).observe({type: 'paint', buffered: true});
-    // Some browsers that tell paints leave out a page's now and then (WebKit).
+    // WebKit tells a first visit's paint seldom: the form has been painted
+    // once its faces are in and the page has drawn a frame since.
+    const aFrame = () => new Promise(requestAnimationFrame);
+    Promise.all([document.fonts.load('11px Tahoma'), document.fonts.load('bold 11px Tahoma')])
+        .then(aFrame).then(aFrame).then(start, start);
+    // However long the faces take.
     setTimeout(start, 300);
 })();

@@ -43,6 +43,7 @@ import browser  # noqa: E402
 FIRST_VISIT = ['index.html', 'fonts.css', 'recognizer.js', 'recognizer.wasm',
                'manifest.webmanifest', 'icons/recognizer.svg']
 FONTS = ['fonts/tahoma.woff2', 'fonts/tahomabd.woff2']
+FONTS_WHEN_NEEDED = ['fonts/tahoma-more.woff2', 'fonts/tahomabd-more.woff2']
 SCRIPT_TARGET = 45 * 1024
 PAINT_TARGETS = {'every core': 1.25, 'two cores': 1.10}
 MAIN_TARGET = 12  # ms
@@ -105,8 +106,10 @@ def sizes(site):
         print('  %-24s %8d' % (name, size))
     script = compressed(os.path.join(site, 'recognizer.js')) + compressed(os.path.join(site, 'recognizer.wasm'))
     fonts = sum(os.path.getsize(os.path.join(site, name)) for name in FONTS)
+    rest = sum(os.path.getsize(os.path.join(site, name)) for name in FONTS_WHEN_NEEDED)
     print('  %-24s %8d' % ('all but the fonts', total))
-    print('  %-24s %8d  (WOFF2, already compressed)' % ('the two fonts', fonts))
+    print('  %-24s %8d  (WOFF2, already compressed)' % ('the faces, as waited for', fonts))
+    print('  %-24s %8d  (fetched only for text that needs them)' % ('the rest of the faces', rest))
     print('script and WebAssembly: %d bytes (%.1f kB), target at most %d kB: %s'
           % (script, script / 1024, SCRIPT_TARGET // 1024, 'within' if script <= SCRIPT_TARGET else 'ABOVE'))
 

@@ -21,8 +21,8 @@ import threading
 import time
 
 from selenium import webdriver
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.common.exceptions import NoSuchFrameException
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.remote.remote_connection import RemoteConnection
 
@@ -37,6 +37,8 @@ START_LIMIT = 30  # seconds for a browser to come up
 RemoteConnection.set_timeout(60)
 
 
+# How long a file that a test has answered late waits, in seconds.
+LATE = 0.2
 # What a server compresses when it is asked to.
 COMPRESSIBLE = {'.html', '.js', '.wasm', '.css', '.webmanifest', '.svg'}
 
@@ -79,6 +81,9 @@ class Files(http.server.SimpleHTTPRequestHandler):
             self.server.requests.append((self.path, 'held'))
             self.server.released.wait()
             self.close_connection = True
+        elif fault == 'late':
+            self.server.released.wait(LATE)
+            super().do_GET()
         elif (name == 'index.html' and self.server.first_script) or (
                 self.server.compressed and os.path.splitext(name)[1] in COMPRESSIBLE and
                 'gzip' in self.headers.get('Accept-Encoding', '') and os.path.isfile(self.translate_path(self.path))):
@@ -114,8 +119,9 @@ class _Server(http.server.ThreadingHTTPServer):
 
 class Site:
     """A folder's files at http://127.0.0.1:PORT/, a port of the system's
-    choosing. faults maps a file's name to 'missing', 'cut' or 'held', and
-    may change while it serves; compressed gzips what can be."""
+    choosing. faults maps a file's name to 'missing', 'cut', 'held' or
+    'late' (answered after LATE), and may change while it serves; compressed
+    gzips what can be."""
 
     def __init__(self, folder, faults=None, first_script='', compressed=False):
         self.server = _Server(('127.0.0.1', 0), functools.partial(Files, directory=folder))

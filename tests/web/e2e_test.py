@@ -665,17 +665,21 @@ class WithoutAPaintToWaitFor(unittest.TestCase):
                 page.open(site.address + 'index.html')
                 wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
 
-    def test_the_program_is_asked_for_once_the_form_has_painted_or_after_a_short_time(self):
-        with browser.served(SITE) as site, browser.page_in(ENGINE) as page:
-            page.open(site.address + 'index.html')
-            wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
-            asked, painted = page.run('return [%s, performance.getEntriesByName("first-contentful-paint")'
-                                      '.map((p) => p.startTime)[0] ?? null]' % self.PROGRAM_ASKED)
-            self.assertGreaterEqual(asked, min(painted or 300, 300))
-        with browser.served(SITE, first_script=self.NO_PAINT_TOLD) as site, browser.page_in(ENGINE) as page:
-            page.open(site.address + 'index.html')
-            wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
-            self.assertGreaterEqual(page.run('return ' + self.PROGRAM_ASKED), 300)
+    def test_the_program_is_asked_for_once_the_faces_are_in_or_after_a_short_time(self):
+        late_faces = {'fonts/tahoma.woff2': 'late', 'fonts/tahomabd.woff2': 'late'}
+        for case, before in [('told of its paint', ''), ('never told of its paint', self.NO_PAINT_TOLD)]:
+            with self.subTest(case=case), browser.served(SITE, late_faces, before) as site, \
+                    browser.page_in(ENGINE) as page:
+                page.open(site.address + 'index.html')
+                wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
+                asked, faces_in, painted = page.run(
+                    'return [%s, Math.max(...performance.getEntriesByType("resource").filter((r) =>'
+                    ' /tahoma(bd)?\\.woff2/.test(r.name)).map((r) => r.responseEnd)),'
+                    ' performance.getEntriesByName("first-contentful-paint").map((p) => p.startTime)[0] ?? 1e9]'
+                    % self.PROGRAM_ASKED)
+                # Chromium tells of a paint before the faces are in.
+                self.assertGreaterEqual(asked, min(faces_in, 300, painted if not before else 1e9),
+                                        'faces in at %.0f ms, painted at %.0f ms' % (faces_in, painted))
 
     def test_fifty_first_loads_in_a_row_start(self):
         with browser.served(SITE) as site, browser.page_in(ENGINE) as page:
