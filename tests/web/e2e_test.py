@@ -110,8 +110,7 @@ def focusable(name):
     return control(name) + (' input' if name.startswith('CheckBox') else '')
 
 
-def spoken(text):
-    return re.sub(' +', ' ', text)
+spoken = browser.spoken
 
 
 class ThePage(unittest.TestCase):
@@ -602,7 +601,7 @@ class BeforeTheProgramRuns(unittest.TestCase):
             page.click(control('Button1'))
             self.assertEqual(page.run(focused), 'Edit1')
             self.assertEqual(page.run(CONTROLS + 'return [focusable("CheckBox1").checked, control("Edit1").value,'
-                                      ' control("Edit2").value, control("Edit1").form === undefined ||'
+                                      ' control("Edit2").value,'
                                       ' document.querySelector(".vcl-form").classList.contains("vcl-waiting")]'),
                              [False, '6', 'Крылья', True])
             if ENGINE == 'chromium':
