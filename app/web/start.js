@@ -19,7 +19,14 @@ function failed(what) {
     if (box.open)
         return;
     document.getElementById('failure-text').textContent = what + ' Перезагрузка страницы может помочь.';
-    // It stays until the page is loaded again: put away, it would leave the form busy without a word.
+    // It stays until the page is loaded again: put away, it would leave the
+    // form busy without a word. Chromium lets a cancel be refused only after
+    // the user has done something on the page, so Escape is kept from it too,
+    // and a box closed all the same opens again.
+    box.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape')
+            event.preventDefault();
+    });
     box.addEventListener('cancel', (event) => event.preventDefault());
     box.addEventListener('close', () => box.showModal());
     box.showModal();

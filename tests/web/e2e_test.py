@@ -630,8 +630,8 @@ class WhereTheProgramCannotBeHad(unittest.TestCase):
                         ['alertdialog', said + ' Перезагрузка страницы может помочь.', 'Повторить'])
                     self.assertTrue(page.has_accessible_name('#failure', 'recognizer'))
                     page.press(Keys.ESCAPE)
-                    self.assertTrue(page.run('return document.querySelector("#failure").open'),
-                                    'the failure can be put away, leaving the form busy')
+                    wait_for(self, page, 'document.querySelector("#failure").open',
+                             'the failure can be put away, leaving the form busy')
                     del site.faults[name]
                     page.click('#failure-retry')
                     wait_for(self, page, TAKEN_OVER, 'trying again did not start the program')
