@@ -46,11 +46,13 @@ function keepACopy() {
         window.addEventListener('load', register);
 }
 
+// The faces the window is laid out in, which both the start and the program wait for.
+const facesIn = Promise.all([document.fonts.load('11px Tahoma'), document.fonts.load('bold 11px Tahoma')]);
+
 var Module = {
     preRun: [function () {
         addRunDependency('fonts');
-        Promise.all([document.fonts.load('11px Tahoma'), document.fonts.load('bold 11px Tahoma')])
-            .finally(function () { removeRunDependency('fonts'); });
+        facesIn.finally(function () { removeRunDependency('fonts'); });
     }],
     postRun: [function () {
         if (takenOver())
@@ -114,8 +116,7 @@ var Module = {
     // WebKit tells a first visit's paint seldom: the form has been painted
     // once its faces are in and the page has drawn a frame since.
     const aFrame = () => new Promise(requestAnimationFrame);
-    Promise.all([document.fonts.load('11px Tahoma'), document.fonts.load('bold 11px Tahoma')])
-        .then(aFrame).then(aFrame).then(start, start);
+    facesIn.then(aFrame).then(aFrame).then(start, start);
     // However long the faces take.
     setTimeout(start, 300);
 })();

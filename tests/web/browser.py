@@ -226,9 +226,8 @@ class Page:
 
 
 class SeleniumPage(Page):
-    def __init__(self, driver, engine):
+    def __init__(self, driver):
         self.driver = driver
-        self.engine = engine
 
     def run(self, body, *arguments):
         return json.loads(self.driver.execute_script('return (%s)(arguments[0])' % call_of(body),
@@ -260,6 +259,8 @@ class SeleniumPage(Page):
 
 
 class WebKitPage(SeleniumPage):
+    engine = 'webkit'
+
     def open(self, address):
         """Its driver waits for no load (now and then, waiting for one, it
         answered no later command): the page is watched until it has read
@@ -299,6 +300,8 @@ class WebKitPage(SeleniumPage):
 
 
 class ChromiumPage(SeleniumPage):
+    engine = 'chromium'
+
     def accessible_name(self, selector):
         return self.heard(selector).get('name', {}).get('value', '')
 
@@ -414,7 +417,7 @@ def _chromium(width, height, scale, dark, arguments):
         options.add_argument(argument)
     driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
     try:
-        page = ChromiumPage(driver, 'chromium')
+        page = ChromiumPage(driver)
         if dark:
             page.cdp('Emulation.setEmulatedMedia', {'features': [{'name': 'prefers-color-scheme', 'value': 'dark'}]})
         yield page
@@ -539,7 +542,7 @@ def _webkit(width, height, scale, dark):
                 driver.set_window_rect(0, 0, width, height)
                 inner = driver.execute_script('return [innerWidth, innerHeight]')
                 driver.set_window_rect(0, 0, 2 * width - inner[0], 2 * height - inner[1])
-                yield WebKitPage(driver, 'webkit')
+                yield WebKitPage(driver)
             finally:
                 driver.quit()
         finally:
