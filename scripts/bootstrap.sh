@@ -18,7 +18,7 @@ test_packages=(
     clang libclang-rt-14-dev clang-format
     libgtest-dev libbenchmark-dev qt6-base-private-dev
     libx11-dev libxdamage-dev
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils x11-xserver-utils
     weston qt6-wayland
     desktop-file-utils appstream
     dpkg-dev file lintian

@@ -499,6 +499,18 @@ def _firefox(width, height, scale, dark):
         shutil.rmtree(profile, ignore_errors=True)
 
 
+# A desktop's usual font settings (GNOME's own). On a bare X server WebKitGTK
+# hints fully and rounds each glyph's advance to a whole pixel, which lays
+# 8-point text out up to 5 % wider than Chromium, Firefox and WebKit on a
+# desktop do.
+DESKTOP_FONTS = b'Xft.antialias: 1\nXft.hinting: 1\nXft.hintstyle: hintslight\nXft.rgba: none\n'
+
+
+def _set_desktop_fonts(display):
+    subprocess.run(['xrdb', '-merge'], input=DESKTOP_FONTS, env=dict(os.environ, DISPLAY=display), check=True,
+                   stdout=subprocess.DEVNULL, timeout=30)
+
+
 @contextlib.contextmanager
 def _x_server(width, height):
     """An X server of its own for a browser that needs one."""
@@ -512,6 +524,7 @@ def _x_server(width, height):
             display = said.readline().strip()
         if not display:
             raise RuntimeError('Xvfb did not start (status %s)' % server.wait())
+        _set_desktop_fonts(':' + display)
         yield ':' + display
     finally:
         server.terminate()

@@ -47,6 +47,23 @@ def designed_window():
 
 DESIGN = designed_window()
 
+
+class Face:
+    """A served face's advances, read from its file."""
+
+    def __init__(self, path):
+        from fontTools.ttLib import TTFont
+        font = TTFont(path)
+        self.characters = font.getBestCmap()
+        self.advances = font['hmtx']
+        self.units_per_em = font['head'].unitsPerEm
+
+    def width(self, text, size):
+        return sum(self.advances[self.characters[ord(c)]][0] for c in text) * size / self.units_per_em
+
+
+FACES = {name: Face(os.path.join(SITE, 'fonts', name + '.woff2')) for name in ('tahoma', 'tahomabd')}
+
 # Button4 is disabled at start; Edit14 was added last.
 TAB_ORDER = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Button1', 'Button2', 'CheckBox1',
              'CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5', 'CheckBox6', 'Edit8', 'Edit9', 'Edit10', 'Edit11',
@@ -205,6 +222,21 @@ class TheWindow(ThePage):
                     self.assertEqual(width, designed[2])
                 self.assertEqual(self.shown(name), text)
                 self.assertEqual(self.enabled(name), name != 'Button4')
+
+    def test_a_label_that_sizes_itself_is_as_wide_as_its_face_sets_its_caption(self):
+        """The same layout in every engine: the width is the sum of the
+        caption's advances as the served face gives them, at the label's size."""
+        self.click('Button2')
+        labels = self.page.run(
+            'return [...document.querySelectorAll(".vcl-form > .vcl-label.vcl-auto")].map(e => {'
+            ' const s = getComputedStyle(e);'
+            ' return [e.dataset.name, e.textContent, s.fontWeight, parseFloat(s.fontSize),'
+            ' e.getBoundingClientRect().width]; })')
+        self.assertIn(['Label8', 'Крылья'], [row[:2] for row in labels])
+        for name, caption, weight, size, width in labels:
+            with self.subTest(name):
+                face = FACES['tahomabd' if int(weight) >= 700 else 'tahoma']
+                self.assertAlmostEqual(width, face.width(caption or ' ', size), delta=1)
 
     def test_tab_walks_the_tab_column_with_edit14_last(self):
         visited = [self.focused()]
