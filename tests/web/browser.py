@@ -5,8 +5,10 @@ ChromeDriver and WebKitGTK through WebKitWebDriver, both with Debian's
 Selenium, and Firefox through the WebDriver BiDi it speaks itself. All of
 them are stopped when their `with` block ends, however it ends."""
 
+import atexit
 import base64
 import contextlib
+import faulthandler
 import functools
 import gzip
 import http.server
@@ -14,6 +16,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -35,6 +38,74 @@ WEBKIT_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
 START_LIMIT = 30  # seconds for a browser to come up
 # A driver's command that has not been answered by then fails, rather than hang the suite.
 RemoteConnection.set_timeout(60)
+
+
+def end_within(seconds):
+    """However a suite ends before its `with` blocks do, told to stop (SIGTERM,
+    SIGHUP, SIGINT) or past its time limit, it ends with a status and one line
+    saying why, after stopping every process it started: a browser, driver or
+    X server left behind would outlive the test run. Past the limit it first
+    prints where each thread is. The browsers' temporary files are put in a
+    folder of the suite's, removed at the end."""
+    folder = tempfile.mkdtemp(prefix='page-suite-')
+    os.environ['TMPDIR'] = tempfile.tempdir = folder
+    atexit.register(shutil.rmtree, folder, True)
+
+    def end(why, status):
+        print('%s: %s; stopping what it started' % (os.path.basename(sys.argv[0]), why), file=sys.stderr, flush=True)
+        _stop_descendants()
+        shutil.rmtree(folder, ignore_errors=True)
+        os._exit(status)
+
+    def told_to_stop(number, frame):
+        end('told to stop (%s)' % signal.Signals(number).name, 128 + number)
+
+    for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        signal.signal(number, told_to_stop)
+
+    def past_the_limit():
+        faulthandler.dump_traceback(all_threads=True)
+        end('not done within %g s' % seconds, 1)
+
+    watch = threading.Timer(seconds, past_the_limit)
+    watch.daemon = True
+    watch.start()
+
+
+def _stop_descendants():
+    """Every process below this one: all found before any is stopped, since a
+    child's children go to init once it has gone."""
+    parents = {}
+    for entry in os.listdir('/proc'):
+        if entry.isdigit():
+            try:
+                with open('/proc/%s/stat' % entry) as stat:
+                    parents[int(entry)] = int(stat.read().rsplit(')', 1)[1].split()[1])
+            except (OSError, IndexError, ValueError):
+                pass
+    found, below = [], [os.getpid()]
+    while below:
+        parent = below.pop()
+        children = [pid for pid, ppid in parents.items() if ppid == parent]
+        found += children
+        below += children
+    for sent in (signal.SIGTERM, signal.SIGKILL):
+        for pid in found:
+            with contextlib.suppress(ProcessLookupError):
+                os.kill(pid, sent)
+        deadline = time.monotonic() + 5
+        while sent == signal.SIGTERM and time.monotonic() < deadline and any(_alive(pid) for pid in found):
+            time.sleep(0.1)
+
+
+def _alive(pid):
+    """Whether it runs still: one that has ended but is not yet waited for is
+    a zombie, gone for what it holds."""
+    try:
+        with open('/proc/%d/stat' % pid) as stat:
+            return stat.read().rsplit(')', 1)[1].split()[0] != 'Z'
+    except OSError:
+        return False
 
 
 # How long a file that a test has answered late waits, in seconds.

@@ -13,7 +13,6 @@ before their build is written in (for the tests of an update)."""
 
 import ast
 import base64
-import faulthandler
 import os
 import re
 import shutil
@@ -806,6 +805,6 @@ class AnUpdate(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    # A suite that hangs says where, before CTest's time limit ends it.
-    faulthandler.dump_traceback_later(float(os.environ.get('PAGE_SUITE_LIMIT', 330)), exit=True)
+    # A suite that hangs says where and stops its browsers before CTest's time limit ends it.
+    browser.end_within(float(os.environ.get('PAGE_SUITE_LIMIT', 330)))
     unittest.main(argv=[sys.argv[0]] + sys.argv[5:], verbosity=2)

@@ -17,6 +17,7 @@ TIME_LIMIT = 90  # seconds
 
 def main():
     engine, site, program, arguments = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
+    browser.end_within(TIME_LIMIT + 20)
     if engine != 'chromium':
         # Only Chromium tells a page the names it gives assistive technology;
         # the end-to-end suite hears them in every engine, through its driver.
