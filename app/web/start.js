@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What the page does before the program starts. It fetches the program, the
 // manifest and the icon once it has shown the form (beside its first paint
-// they held that paint back), or after a short time. Until the program has taken the form over, the form
-// takes no input (the layer's markup sees to that); where the program cannot
-// be had or started, the page says so. The window is laid out in Tahoma's
+// they held that paint back), or after a short time. Until the program has
+// taken the form over, the form takes no input (the layer's waiting.js sees
+// to that); where the program cannot be had or started, the page says so. The window is laid out in Tahoma's
 // metrics, so the program waits for its faces. Once the program runs, the
 // page keeps a copy of itself, to work without the network; fetched sooner,
 // that copy held back the paint or the program.
@@ -50,18 +50,20 @@ function keepACopy() {
 const facesIn = Promise.all([document.fonts.load('11px Tahoma'), document.fonts.load('bold 11px Tahoma')]);
 
 var Module = {
-    preRun: [function () {
+    preRun: [function() {
         addRunDependency('fonts');
-        facesIn.finally(function () { removeRunDependency('fonts'); });
+        facesIn.finally(function() {
+            removeRunDependency('fonts');
+        });
     }],
-    postRun: [function () {
+    postRun: [function() {
         if (takenOver())
             keepACopy();
         else
             failed('Программа не запустилась.');
     }],
     locateFile: ofThisBuild,
-    onAbort: function () {
+    onAbort: function() {
         if (!takenOver())
             failed('Не удалось загрузить или запустить программу (файл recognizer.wasm).');
     },

@@ -16,7 +16,7 @@ namespace {
 struct PageCase {
     const char* name;
     std::function<void(TFormDesign&)> changeThePagesDesign;
-    bool dropAnElement; // the page's form lacks one of its controls' elements
+    std::function<void(val edit)> changeThePagesEdit; // the element made of the row of Edit
     bool takenOver;
     friend void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -37,8 +37,7 @@ TEST_P(APageThatShowsTheForm, IsTakenOverOnlyWhenMadeFromTheSameRows)
     Document()["body"].call<void>("insertAdjacentHTML", val("beforeend"),
                                   val(WaitingFormMarkup(FormRow(pagesDesign), ControlRows(pagesDesign))));
     const val pagesBox = FormsNamed("TestForm")[0].call<val>("querySelector", val("[data-name=\"Box\"]"));
-    if (GetParam().dropAnElement)
-        FormsNamed("TestForm")[0].call<val>("querySelector", val("[data-name=\"Edit\"]")).call<void>("remove");
+    GetParam().changeThePagesEdit(FormsNamed("TestForm")[0].call<val>("querySelector", val("[data-name=\"Edit\"]")));
 
     TestForm form(Application);
     form.AfterConstruction();
@@ -56,10 +55,14 @@ TEST_P(APageThatShowsTheForm, IsTakenOverOnlyWhenMadeFromTheSameRows)
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, APageThatShowsTheForm,
-    testing::Values(PageCase{"MadeFromTheSameRows", [](TFormDesign&) {}, false, true},
-                    PageCase{"WithAnotherCaption", [](TFormDesign& d) { d.Controls[5].Text = "old"; }, false, false},
-                    PageCase{"OfAnotherSize", [](TFormDesign& d) { d.ClientWidth = 400; }, false, false},
-                    PageCase{"LackingAnElement", [](TFormDesign&) {}, true, false}),
+    testing::Values(
+        PageCase{"MadeFromTheSameRows", [](TFormDesign&) {}, [](val) {}, true},
+        PageCase{"WithAnotherCaption", [](TFormDesign& d) { d.Controls[5].Text = "old"; }, [](val) {}, false},
+        PageCase{"OfAnotherSize", [](TFormDesign& d) { d.ClientWidth = 400; }, [](val) {}, false},
+        PageCase{"LackingAnElement", [](TFormDesign&) {}, [](val edit) { edit.call<void>("remove"); }, false},
+        PageCase{"WithAnElementOfNoKind", [](TFormDesign&) {},
+                 [](val edit) { edit.call<void>("replaceWith", Document().call<val>("createElement", val("span"))); },
+                 false}),
     [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
 
 } // namespace

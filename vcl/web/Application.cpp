@@ -5,26 +5,7 @@
 
 #include "vcl/contract/Layer.h"
 
-#include <emscripten.h>
-
 #include <cstdlib>
-
-namespace {
-
-// clang-format off
-
-// The program's script, as the page loaded it (page.js notes it); else the page itself.
-EM_JS(char*, ProgramFile, (), {
-    return Module.vcl.text(Module['programFile'] || location.href);
-});
-
-EM_JS(char*, LowerCased, (const char* text), {
-    return Module.vcl.text(UTF8ToString(text).toLowerCase());
-});
-
-// clang-format on
-
-} // namespace
 
 void TNativeDelete::operator()(TNativeApplication* application) const noexcept
 {
@@ -66,12 +47,12 @@ void ProcessMessages(TNativeApplication& /*application*/) {}
 
 String ProgramFilePath()
 {
-    return TakeText(ProgramFile());
+    return TakeText(vclProgramFile());
 }
 
 String LowerCase(const String& text)
 {
-    return TakeText(LowerCased(text.c_str()));
+    return TakeText(vclLowerCase(text.c_str()));
 }
 
 } // namespace Native

@@ -160,16 +160,6 @@ String FormStart(const Native::TFormRow& form, const String& mark, bool waiting)
            (waiting ? "" : " hidden") + ">";
 }
 
-// Until the program takes the form over (and takes vcl-waiting away), what
-// the user does on it is held back: no click, key or text reaches a control.
-// It runs as soon as the page has read the form, before anything can reach it.
-constexpr char WaitingScript[] =
-    "<script>(() => { const form = document.currentScript.previousElementSibling;"
-    " const wait = (event) => { if (form.classList.contains('vcl-waiting')) { event.preventDefault();"
-    " event.stopImmediatePropagation(); } };"
-    " for (const type of ['mousedown', 'click', 'dblclick', 'keydown', 'keypress', 'beforeinput', 'paste', 'drop',"
-    " 'dragstart', 'contextmenu']) form.addEventListener(type, wait, true); })();</script>";
-
 String Markup(const Native::TFormRow& form, const std::vector<Native::TControlRow>& rows, bool waiting)
 {
     const TTabbing tabbing = TabbingOf(rows);
@@ -244,7 +234,7 @@ String FormMarkup(const Native::TFormRow& form, const std::vector<Native::TContr
 
 String WaitingFormMarkup(const Native::TFormRow& form, const std::vector<Native::TControlRow>& rows)
 {
-    return Markup(form, rows, true) + WaitingScript;
+    return Markup(form, rows, true);
 }
 
 String ViewportMarkup(const Native::TFormRow& form)

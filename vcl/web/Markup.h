@@ -16,8 +16,9 @@ String FormMarkup(const Native::TFormRow& form, const std::vector<Native::TContr
 
 // The form as a page shows it before the program runs: shown, with the focus
 // on the first control of the tab order, and taking no input, visibly (the
-// pointer shows the page busy), until the program has taken it over; a script
-// after it holds back what the user does meanwhile.
+// pointer shows the page busy), until the program has taken it over; the
+// page's script right after it (waiting.js) holds back what the user does
+// meanwhile.
 String WaitingFormMarkup(const Native::TFormRow& form, const std::vector<Native::TControlRow>& rows);
 
 // What the form's element carries of its rows (its data-design), so that the

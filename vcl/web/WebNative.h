@@ -1,21 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The web page's side of the layer's components: each form is an element of
 // the page holding its controls, absolutely placed. The program holds the
-// page's objects by number (page.js), and the layer's UTF-8 texts become the
+// page's objects by number (Page.h), and the layer's UTF-8 texts become the
 // page's strings only in the page's script.
 #pragma once
 
+#include "Page.h"
 #include "vcl/contract/Native.h"
 
 #include <functional>
 
-// A number of a page's object that the program holds (page.js), 0 for none.
-using TPageObject = int;
-
 struct TNativeControl {
-    TPageObject Element = 0;   // placed on the form
-    TPageObject Focusable = 0; // the element that takes the focus and holds the state
-    TPageObject Caption = 0;   // where its text shows
+    TPageObject PageControl = 0; // its element and its parts
     TNativeForm* Form = nullptr;
     TControlKind Kind;
     Native::TBounds Place = {};     // of a label that sizes itself, its place alone
@@ -34,7 +30,7 @@ struct TNativeForm {
 struct TNativeApplication {
 };
 
-// A text that the page's script made for the program (page.js's text), taken over.
+// A text that the page's script made for the program, taken over.
 String TakeText(char* text);
 
 // Every call from the page into the program comes through here: nothing

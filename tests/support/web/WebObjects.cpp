@@ -1,19 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "WebObjects.h"
 
-#include <emscripten.h>
-
-namespace {
-
-// clang-format off
-EM_JS(emscripten::EM_VAL, HandleOf, (TPageObject object), {
-    return Emval.toHandle(Module.vcl.get(object));
-});
-// clang-format on
-
-} // namespace
+extern "C" emscripten::EM_VAL vclTestPageObject(TPageObject number); // objects.js
 
 val PageObject(TPageObject object)
 {
-    return object ? val::take_ownership(HandleOf(object)) : val::undefined();
+    return object ? val::take_ownership(vclTestPageObject(object)) : val::undefined();
 }

@@ -20,19 +20,21 @@ inline val Document()
     return val::global("document");
 }
 
+// A control's element, the element of it that takes the focus (null for a
+// label) and the one its text shows in (null for a text box and the memo).
 inline val ElementOf(const TControl& control)
 {
-    return PageObject(TNativeAccess::Of(control).Element);
+    return PageObject(TNativeAccess::Of(control).PageControl)["element"];
 }
 
 inline val FocusableOf(const TControl& control)
 {
-    return PageObject(TNativeAccess::Of(control).Focusable);
+    return PageObject(TNativeAccess::Of(control).PageControl)["input"];
 }
 
 inline val CaptionOf(const TControl& control)
 {
-    return PageObject(TNativeAccess::Of(control).Caption);
+    return PageObject(TNativeAccess::Of(control).PageControl)["caption"];
 }
 
 inline val ElementOf(const TForm& form)

@@ -211,7 +211,7 @@ bool ShownChecked(const TCheckBox& box)
 bool ShownEnabled(const TControl& control)
 {
     const val focusable = FocusableOf(control);
-    return focusable.isUndefined() || !focusable["disabled"].as<bool>();
+    return focusable.isNull() || !focusable["disabled"].as<bool>();
 }
 
 String FocusedControl()
@@ -229,7 +229,7 @@ String FocusedControl()
 // computedName), and the description that the page gives.
 Heard HeardOf(const TControl& control)
 {
-    const val focusable = FocusableOf(control).isUndefined() ? ElementOf(control) : FocusableOf(control);
+    const val focusable = FocusableOf(control).isNull() ? ElementOf(control) : FocusableOf(control);
     const val name = focusable["computedName"];
     const val description = focusable.call<val>("getAttribute", val("aria-description"));
     return {name.isString() ? name.as<std::string>() : String("<no computed name>"),
