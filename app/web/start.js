@@ -2,8 +2,9 @@
 // What the page does before the program starts. It fetches the program, the
 // manifest and the icon once it has shown the form (beside its first paint
 // they held that paint back), or after a short time. Until the program has
-// taken the form over, the form takes no input (the layer's waiting.js sees
-// to that); where the program cannot be had or started, the page says so. The window is laid out in Tahoma's
+// taken the form over, the page says that it is loading, and what the user
+// does on the form waits for the program (the layer's waiting.js); where the
+// program cannot be had or started, the page says so. The window is laid out in Tahoma's
 // metrics, so the program waits for its faces. Once the program runs, the
 // page keeps a copy of itself, to work without the network; fetched sooner,
 // that copy held back the paint or the program.
@@ -18,6 +19,7 @@ function failed(what) {
     const box = document.getElementById('failure');
     if (box.open)
         return;
+    document.getElementById('loading').hidden = true;
     document.getElementById('failure-text').textContent = what + ' Перезагрузка страницы может помочь.';
     // It stays until the page is loaded again: put away, it would leave the
     // form busy without a word. Chromium lets a cancel be refused only after
@@ -57,10 +59,12 @@ var Module = {
         });
     }],
     postRun: [function() {
-        if (takenOver())
+        if (takenOver()) {
+            document.getElementById('loading').hidden = true;
             keepACopy();
-        else
+        } else {
             failed('Программа не запустилась.');
+        }
     }],
     locateFile: ofThisBuild,
     onAbort: function() {

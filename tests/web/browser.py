@@ -116,7 +116,7 @@ COMPRESSIBLE = {'.html', '.js', '.wasm', '.css', '.webmanifest', '.svg'}
 
 class Files(http.server.SimpleHTTPRequestHandler):
     """A plain static server's answers and headers, with what a test asks of
-    it: a file answered 404, its connection cut or held without an answer, a
+    it: a file answered 404, its connection cut or held until the test lets it, a
     script put first in the page's head, every request noted, and, for a
     bench, its files gzipped as a server that compresses sends them."""
 
@@ -148,10 +148,10 @@ class Files(http.server.SimpleHTTPRequestHandler):
             self.wfile.write(data[:len(data) // 2])
             self.wfile.flush()
             self.connection.shutdown(2)
-        elif fault == 'held':
-            self.server.requests.append((self.path, 'held'))
-            self.server.released.wait()
-            self.close_connection = True
+        elif fault == 'paused':
+            self.server.requests.append((self.path, 'paused'))
+            self.server.resumed.wait()
+            super().do_GET()
         elif fault == 'late':
             self.server.released.wait(LATE)
             super().do_GET()
@@ -190,9 +190,10 @@ class _Server(http.server.ThreadingHTTPServer):
 
 class Site:
     """A folder's files at http://127.0.0.1:PORT/, a port of the system's
-    choosing. faults maps a file's name to 'missing', 'cut', 'held' or
-    'late' (answered after LATE), and may change while it serves; compressed
-    gzips what can be."""
+    choosing. faults maps a file's name to 'missing', 'cut', 'paused'
+    (answered once resume() is called) or 'late'
+    (answered after LATE), and may change while it serves; compressed gzips
+    what can be."""
 
     def __init__(self, folder, faults=None, first_script='', compressed=False):
         self.server = _Server(('127.0.0.1', 0), functools.partial(Files, directory=folder))
@@ -201,14 +202,20 @@ class Site:
         self.server.compressed = compressed
         self.server.requests = []
         self.server.released = threading.Event()
+        self.server.resumed = threading.Event()
         self.faults = self.server.faults
         self.requests = self.server.requests
         self.address = 'http://127.0.0.1:%d/' % self.server.server_address[1]
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
 
+    def resume(self):
+        """Answers what is paused, and what will be."""
+        self.server.resumed.set()
+
     def close(self):
         self.server.released.set()
+        self.server.resumed.set()
         self.server.shutdown()
         self.server.server_close()
         self.thread.join()

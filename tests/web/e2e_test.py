@@ -610,33 +610,96 @@ class OnAnyScreen(unittest.TestCase):
 
 
 class BeforeTheProgramRuns(unittest.TestCase):
-    """The page as it loads with its program held back (the server never
-    answers for its WebAssembly): the form shows, with the focus on Edit1 and
-    the pointer busy, and takes no click, key or text from the user."""
+    """The page as it loads with its program held back (the server answers
+    for its WebAssembly only when the test lets it): the form shows, busy and
+    saying so, with the focus on Edit1; it takes what the user does, and once
+    the program runs, what the user did is done, in order, with the texts the
+    boxes had at each press."""
 
-    def test_the_form_shows_and_holds_back_what_the_user_does(self):
-        with browser.served(SITE, {'recognizer.wasm': 'held'}) as site, browser.page_in(ENGINE) as page:
-            page.open(site.address + 'index.html')
-            wait_for(self, page, 'performance.getEntriesByType("resource").some((r) => /recognizer\\.js/.test(r.name))'
-                     ' || [...document.scripts].some((s) => /recognizer\\.js/.test(s.src))',
-                     'the program was never asked for')
-            self.assertEqual(page.run('const r = document.querySelector(".vcl-form").getBoundingClientRect();'
-                                      'return [r.width, r.height, getComputedStyle(document.querySelector('
-                                      '".vcl-form")).cursor]'), [882, 694, 'progress'])
-            focused = 'return document.activeElement.dataset.name'
-            self.assertEqual(page.run(focused), 'Edit1')
-            page.click(control('CheckBox1'))
-            page.click(control('Edit2'))
-            page.type('x')
-            page.press(Keys.TAB)
-            page.click(control('Button1'))
-            self.assertEqual(page.run(focused), 'Edit1')
-            self.assertEqual(page.run(CONTROLS + 'return [focusable("CheckBox1").checked, control("Edit1").value,'
-                                      ' control("Edit2").value,'
-                                      ' document.querySelector(".vcl-form").classList.contains("vcl-waiting")]'),
-                             [False, '6', 'Крылья', True])
-            if ENGINE == 'chromium':
-                differing_pixels(self, page, 'form1-waiting-web-96dpi')
+    # Every control's text, tick, whether it is enabled and what a screen reader is told of it.
+    WINDOW = CONTROLS + '''return [...document.querySelectorAll(".vcl-form > [data-name]")].map((e) => {
+        const f = focusable(e.dataset.name);
+        return [e.dataset.name, e.tagName === "INPUT" || e.tagName === "TEXTAREA" ? e.value : e.textContent,
+                f.type === "checkbox" ? f.checked : null, !f.disabled, f.getAttribute("aria-description")]; })'''
+    ERROR_BOX = ('const box = document.querySelector("#vcl-error-text")?.closest("dialog");'
+                 'return box ? [box.open, box.querySelector("#vcl-error-text").textContent, box.waiting.length] : null')
+
+    def held_back(self):
+        """A page whose program is asked for and not yet had."""
+        site = self.enterContext(browser.served(SITE, {'recognizer.wasm': 'paused'}))
+        page = self.enterContext(browser.page_in(ENGINE))
+        page.open(site.address + 'index.html')
+        wait_for(self, page, 'performance.getEntriesByType("resource").some((r) => /recognizer\\.js/.test(r.name))'
+                 ' || [...document.scripts].some((s) => /recognizer\\.js/.test(s.src))',
+                 'the program was never asked for')
+        return site, page
+
+    @staticmethod
+    def type_into(page, name, text):
+        page.click(control(name))
+        page.press(Keys.CONTROL, 'a')
+        page.type(text)
+
+    def a_cycle(self, page):
+        """Training and expertise, a text box renamed before the training and
+        again after it."""
+        self.type_into(page, 'Edit2', 'Лапы')
+        page.click(focusable('CheckBox1'))
+        page.click(control('CheckBox3'))
+        page.click(control('Button2'))
+        self.type_into(page, 'Edit13', '1 0 1 0 0 0 ')
+        page.click(control('Button4'))
+        self.type_into(page, 'Edit2', 'Хвост')
+
+    def test_shows_that_it_is_loading_and_does_once_it_runs_what_the_user_did(self):
+        site, page = self.held_back()
+        self.assertEqual(page.run('const f = document.querySelector(".vcl-form"), r = f.getBoundingClientRect();'
+                                  'return [r.width, r.height, getComputedStyle(f).cursor, f.getAttribute("aria-busy")]'),
+                         [882, 694, 'progress', 'true'])
+        self.assertEqual(page.run('const s = document.querySelector("#loading");'
+                                  'return [s.getAttribute("role"), s.textContent, s.checkVisibility()]'),
+                         ['status', 'Программа загружается…', True])
+        self.assertEqual(page.run('return document.activeElement.dataset.name'), 'Edit1')
+        if ENGINE == 'chromium':
+            differing_pixels(self, page, 'form1-waiting-web-96dpi', whole_screen=True)
+        self.a_cycle(page)
+        self.assertEqual(page.run(CONTROLS + 'return [control("Edit2").value, focusable("CheckBox1").checked,'
+                                  ' focusable("CheckBox3").checked, control("Edit21").value]'),
+                         ['Хвост', True, True, 'Edit21'], 'what the user typed and ticked, shown before the program runs')
+        site.resume()
+        wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
+        held = page.run(self.WINDOW)
+        self.assertEqual(page.run('const f = document.querySelector(".vcl-form");'
+                                  'return [f.getAttribute("aria-busy"), document.querySelector("#loading").checkVisibility()]'),
+                         [None, False])
+        shown = {name: (text, ticked) for name, text, ticked, _, _ in held}
+        self.assertEqual(shown['Label8'], ('Лапы', None), 'the training saw the text Edit2 had then')
+        self.assertEqual(shown['Edit2'], ('Хвост', None))
+        self.assertEqual(shown['Memo1'], ('Лапы\n\nНос\n\n\n\n', None))
+        self.assertEqual([shown[name][0] for name in ('Edit19', 'Edit20', 'Edit21')], ['2  -2  -2', '2', 'Корова'])
+        self.assertEqual(page.run(self.ERROR_BOX), None)
+
+        running = self.enterContext(browser.page_in(ENGINE))
+        running.open(site.address + 'index.html')
+        wait_for(self, running, TAKEN_OVER, 'the program never took the form over')
+        self.a_cycle(running)
+        self.assertEqual(held, running.run(self.WINDOW), 'the window is that of the same actions on a running program')
+
+    def test_a_press_done_again_that_fails_shows_the_error_once_and_ends_the_presses(self):
+        site, page = self.held_back()
+        self.type_into(page, 'Edit1', 'x')
+        page.click(control('Button1'))
+        page.click(control('Button2'))
+        self.type_into(page, 'Edit9', '5')
+        site.resume()
+        wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
+        wait_for(self, page, 'document.querySelector("dialog[open]")', 'no error box')
+        self.assertEqual(page.run(self.ERROR_BOX), [True, "''x'' is not a valid integer value.", 0])
+        page.click('dialog[open] button')
+        wait_for(self, page, '!document.querySelector("dialog[open]")', 'the error box stays open')
+        self.assertEqual(page.run(CONTROLS + 'return [control("Edit1").value, control("Edit9").value,'
+                                  ' control("Label8").textContent, focusable("Button4").disabled]'),
+                         ['x', '5', '', True], 'the training after the failed press was not done; the text typed is kept')
 
 
 class WhereTheProgramCannotBeHad(unittest.TestCase):

@@ -157,7 +157,7 @@ String FormStart(const Native::TFormRow& form, const String& mark, bool waiting)
            Attribute("data-design", mark) +
            Attribute("style", "font:" + CssFont(form.FontName, form.Font.Height, form.Font.Bold) +
                                   ";width:" + Pixels(form.ClientWidth) + ";height:" + Pixels(form.ClientHeight)) +
-           (waiting ? "" : " hidden") + ">";
+           (waiting ? " aria-busy=\"true\"" : " hidden") + ">";
 }
 
 String Markup(const Native::TFormRow& form, const std::vector<Native::TControlRow>& rows, bool waiting)

@@ -15,10 +15,10 @@
 String FormMarkup(const Native::TFormRow& form, const std::vector<Native::TControlRow>& rows);
 
 // The form as a page shows it before the program runs: shown, with the focus
-// on the first control of the tab order, and taking no input, visibly (the
-// pointer shows the page busy), until the program has taken it over; the
-// page's script right after it (waiting.js) holds back what the user does
-// meanwhile.
+// on the first control of the tab order, and busy (its pointer, and
+// aria-busy for assistive technology) until the program has taken it over;
+// the page's script right after it (waiting.js) keeps what the user does
+// meanwhile for the program.
 String WaitingFormMarkup(const Native::TFormRow& form, const std::vector<Native::TControlRow>& rows);
 
 // What the form's element carries of its rows (its data-design), so that the

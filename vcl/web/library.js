@@ -102,20 +102,22 @@ mergeInto(LibraryManager.library, {
 
     // The form shows and takes input; unless a control of it has the focus
     // already, the first control in the tab order that can take the focus
-    // takes it, as in a dialog.
+    // takes it, as in a dialog. The page's form is told (waiting.js).
     vclShowForm__deps: ['$vcl'],
     vclShowForm: function(form) {
         const element = vcl.get(form);
         element.hidden = false;
         element.classList.remove('vcl-waiting');
+        element.removeAttribute('aria-busy');
         document.title = element.dataset.caption;
-        if (element.contains(document.activeElement))
-            return;
-        const first = [...element.querySelectorAll('input, button, textarea')]
-                          .filter((control) => control.tabIndex >= 0 && !control.disabled)
-                          .sort((a, b) => (a.tabIndex || 1e9) - (b.tabIndex || 1e9))[0];
-        if (first)
-            first.focus({preventScroll: true});
+        if (!element.contains(document.activeElement)) {
+            const first = [...element.querySelectorAll('input, button, textarea')]
+                              .filter((control) => control.tabIndex >= 0 && !control.disabled)
+                              .sort((a, b) => (a.tabIndex || 1e9) - (b.tabIndex || 1e9))[0];
+            if (first)
+                first.focus({preventScroll: true});
+        }
+        element.dispatchEvent(new Event('vcl-shown'));
     },
 
     vclFormCaption__deps: ['$vcl', '$stringToNewUTF8'],
@@ -159,11 +161,12 @@ mergeInto(LibraryManager.library, {
         return Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
     },
 
-    // The form's element made anew from `markup`, unless that is null; then
-    // each of its elements taken over as the control of that place in
-    // `controls`, whose number goes into that place of `numbers`. Returns the
-    // form's element, or none where it has to be made anew: it has not as
-    // many elements as it should, or one that is no control.
+    // The form's element made anew from `markup`, unless that is null (the
+    // page's form is then told, waiting.js); then each of its elements taken
+    // over as the control of that place in `controls`, whose number goes into
+    // that place of `numbers`. Returns the form's element, or none where it
+    // has to be made anew: it has not as many elements as it should, or one
+    // that is no control.
     vclTakeOverControls__deps: ['$vcl', '$vclKinds', '$vclTell'],
     vclTakeOverControls: function(form, markup, count, controls, numbers) {
         let element = vcl.get(form);
@@ -174,6 +177,8 @@ mergeInto(LibraryManager.library, {
             element.replaceWith(fresh);
             vcl.drop(form);
             form = vcl.keep(element = fresh);
+        } else {
+            element.dispatchEvent(new Event('vcl-takeover'));
         }
         const placed = element.children;
         if (placed.length !== count || [...placed].some((e) => !Object.hasOwn(vclKinds, e.tagName)))
