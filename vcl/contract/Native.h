@@ -100,6 +100,10 @@ struct TControlRow {
     // for; none where the window system tells what it finds itself.
     std::optional<String> AccessibleName;
     std::optional<String> AccessibleDescription;
+    // Its place, from 0, where the controls are laid out in one column for a
+    // screen narrower than the form (the web half does so): the tab order's,
+    // each label beside the controls it names.
+    int FlowPosition;
 };
 
 // The form's controls, one for each row and in the rows' order, which is the

@@ -10,8 +10,11 @@
 Native::TFormRow FormRow(const TFormDesign& laidOut);
 
 // The design's rows in their order, with each control's place in the tab
-// order (the tab column's order; rows of the same number in their own order)
-// and what assistive technology is told at start: a control is named by the
+// order (the tab column's order; rows of the same number in their own order),
+// its place in one column (the tab order's, each label just before the first
+// control it names, any other control just before the next in reading order,
+// by top then left, that has its place) and what assistive technology is told
+// at start: a control is named by the
 // caption of the label its row names (while that is empty, by the name its
 // row gives for then), and described by the text of the text box its row
 // names. Raises an Exception for a row that names what is not a control of

@@ -8,6 +8,8 @@
 
 #include "vcl/contract/Layer.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -49,14 +51,42 @@ String Pixels(int value)
     return std::to_string(value) + "px";
 }
 
-// Its place, its size unless it takes its caption's, and its own font if it has one.
+// Hundredths of a pixel are finer than any screen's.
+String Pixels(double value)
+{
+    const long hundredths = std::lround(value * 100);
+    const String fraction = std::to_string(100 + hundredths % 100).substr(1);
+    return std::to_string(hundredths / 100) + "." + fraction + "px";
+}
+
+// Where the form is laid out in one column, its text is this large (CSS
+// pixels): what a phone's user reads without zooming in.
+constexpr double NarrowTextSize = 16;
+
+// A size of the design where the form is laid out in one column: in the
+// proportion of the form's text there to its text in the design.
+double Narrowed(const Native::TFormRow& form, int size)
+{
+    return NarrowTextSize * std::abs(size) / std::abs(form.Font.Height);
+}
+
+// The style's properties (vcl.css) are its designed place, its size unless
+// it takes its caption's, its own font if it has one; and where the form is
+// laid out in one column (narrow.css), its place in it, its font's size
+// there and, for the memo, its height, which keeps its lines.
 String Style(const Native::TFormRow& form, const Native::TControlRow& row)
 {
-    String style = "left:" + Pixels(row.Bounds.Left) + ";top:" + Pixels(row.Bounds.Top);
+    String style = "--vcl-left:" + Pixels(row.Bounds.Left) + ";--vcl-top:" + Pixels(row.Bounds.Top);
     if (!row.AutoSize)
-        style += ";width:" + Pixels(row.Bounds.Width) + ";height:" + Pixels(row.Bounds.Height);
-    if (!row.Font.IsParentFont())
-        style += ";font:" + CssFont(form.FontName, row.Font.Height.value_or(form.Font.Height), row.Font.Bold);
+        style += ";--vcl-width:" + Pixels(row.Bounds.Width) + ";--vcl-height:" + Pixels(row.Bounds.Height);
+    if (!row.Font.IsParentFont()) {
+        const int height = row.Font.Height.value_or(form.Font.Height);
+        style += ";--vcl-font:" + CssFont(form.FontName, height, row.Font.Bold) +
+                 ";--vcl-narrow-font-size:" + Pixels(Narrowed(form, height));
+    }
+    style += ";--vcl-flow:" + std::to_string(row.FlowPosition);
+    if (row.Kind == TControlKind::Memo)
+        style += ";--vcl-narrow-height:" + Pixels(Narrowed(form, row.Bounds.Height));
     return style;
 }
 
@@ -155,8 +185,10 @@ String FormStart(const Native::TFormRow& form, const String& mark, bool waiting)
     return "<div" + Attribute("class", waiting ? "vcl-form vcl-waiting" : "vcl-form") +
            Attribute("data-name", form.Name) + Attribute("data-caption", form.Caption) +
            Attribute("data-design", mark) +
-           Attribute("style", "font:" + CssFont(form.FontName, form.Font.Height, form.Font.Bold) +
-                                  ";width:" + Pixels(form.ClientWidth) + ";height:" + Pixels(form.ClientHeight)) +
+           Attribute("style", "--vcl-form-font:" + CssFont(form.FontName, form.Font.Height, form.Font.Bold) +
+                                  ";--vcl-form-width:" + Pixels(form.ClientWidth) +
+                                  ";--vcl-form-height:" + Pixels(form.ClientHeight) +
+                                  ";--vcl-narrow-font-size:" + Pixels(Narrowed(form, form.Font.Height))) +
            (waiting ? " aria-busy=\"true\"" : " hidden") + ">";
 }
 
@@ -223,7 +255,7 @@ String DesignMark(const Native::TFormRow& form, const std::vector<Native::TContr
         hash << static_cast<int>(row.Kind) << row.Name << row.Bounds.Left << row.Bounds.Top << row.Bounds.Width
              << row.Bounds.Height << row.AutoSize << row.Text << row.Font.Height.value_or(0) << row.Font.Bold
              << row.TabPosition << row.Enabled << row.WordWrap << row.MaxLength << row.HorizontalScroll
-             << row.AccessibleName << row.AccessibleDescription;
+             << row.AccessibleName << row.AccessibleDescription << row.FlowPosition;
     return hash.Hex();
 }
 

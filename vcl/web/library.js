@@ -211,20 +211,20 @@ mergeInto(LibraryManager.library, {
     vclPlace__deps: ['$vcl'],
     vclPlace: function(number, left, top, width, height) {
         const style = vcl.get(number).element.style;
-        style.left = left + 'px';
-        style.top = top + 'px';
-        style.width = width + 'px';
-        style.height = height + 'px';
+        style.setProperty('--vcl-left', left + 'px');
+        style.setProperty('--vcl-top', top + 'px');
+        style.setProperty('--vcl-width', width + 'px');
+        style.setProperty('--vcl-height', height + 'px');
     },
 
     // At its place, as large as its caption.
     vclFitCaption__deps: ['$vcl'],
     vclFitCaption: function(number, left, top) {
         const style = vcl.get(number).element.style;
-        style.left = left + 'px';
-        style.top = top + 'px';
-        style.width = '';
-        style.height = '';
+        style.setProperty('--vcl-left', left + 'px');
+        style.setProperty('--vcl-top', top + 'px');
+        style.removeProperty('--vcl-width');
+        style.removeProperty('--vcl-height');
     },
 
     // Its size as laid out, into size[0] and size[1].
