@@ -21,6 +21,9 @@ function(add_shared_suites plain window)
     cmake_language(CALL ${plain} vcl_text_test ${SHARED_TESTS}/vcl/error_text_test.cpp)
     target_link_libraries(vcl_text_test PRIVATE vcl)
 
+    cmake_language(CALL ${plain} vcl_layout_test ${SHARED_TESTS}/vcl/layout_test.cpp)
+    target_link_libraries(vcl_layout_test PRIVATE vcl)
+
     cmake_language(CALL ${window} unit1_test ${SHARED_TESTS}/unit1_window_test.cpp
         ${SHARED_TESTS}/unit1_behaviour_test.cpp)
     target_link_libraries(unit1_test PRIVATE ui)

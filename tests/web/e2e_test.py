@@ -511,25 +511,37 @@ class OfflineAfterTheFirstLoad(unittest.TestCase):
                 site.close()
 
 
+# What axe-core judges by: the WCAG 2.0 to 2.2 rules of levels A and AA, and its best practices.
+AXE_RULES = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22a', 'wcag22aa', 'best-practice']
+
+
+def axe_findings(page):
+    """What axe-core finds on the page as it is: {rule: [each element, by its
+    control's name where it is one of the form's]}."""
+    with open(os.path.join(CHECKERS, 'axe-core', 'axe.min.js'), encoding='utf-8') as file:
+        page.run('(0, eval)(arguments[0])', file.read())
+    return dict(page.run(
+        'const results = await axe.run(document, {runOnly: {type: "tag", values: arguments[0]},'
+        ' resultTypes: ["violations"]});'
+        'const named = (selector) => { const c = document.querySelector(selector)?.closest(".vcl-form > [data-name]");'
+        ' return c ? c.dataset.name : selector; };'
+        'return results.violations.map((v) => [v.id, v.nodes.map((n) => named(n.target.join(" ")))])', AXE_RULES))
+
+
 class TheCheckers(ThePage):
     """The page as third-party checkers judge it: axe-core at start, after a
     whole cycle and with the error box open, the W3C's Nu checker on the live
     document after start-up, and Chromium's own check that the page can be
     installed."""
 
-    # axe-core's best practices that the page keeps, each for the reason the README gives.
-    KEPT_BEST_PRACTICES = {'page-has-heading-one'}
+    # What axe-core finds that the page keeps, each for the reason the README gives: a best practice, and
+    # in the designed layout the two check boxes whose middles are 23 px apart (the window's design places them).
+    KEPT = {'page-has-heading-one': ['html'], 'target-size': ['CheckBox2', 'CheckBox3']}
 
     def axe(self, moment):
-        with open(os.path.join(CHECKERS, 'axe-core', 'axe.min.js'), encoding='utf-8') as file:
-            self.page.run('(0, eval)(arguments[0])', file.read())
-        violations = self.page.run(
-            'const results = await axe.run(document, {resultTypes: ["violations"]});'
-            'return results.violations.map((v) => [v.id, v.tags, v.nodes.map((n) => n.target.join(" "))])')
-        wcag = [v for v in violations if any(re.fullmatch(r'wcag2\d*a{1,2}', tag) for tag in v[1])]
-        self.assertEqual(wcag, [], 'WCAG 2 A or AA violated %s' % moment)
-        practices = {v[0]: v[2] for v in violations if 'best-practice' in v[1]}
-        self.assertEqual(set(practices) - self.KEPT_BEST_PRACTICES, set(), '%s: %s' % (moment, practices))
+        findings = axe_findings(self.page)
+        unkept = {rule: [e for e in found if e not in self.KEPT.get(rule, [])] for rule, found in findings.items()}
+        self.assertEqual({rule: found for rule, found in unkept.items() if found}, {}, moment)
 
     def test_axe_finds_no_violation_at_start_after_a_cycle_and_with_the_error_box_open(self):
         self.axe('at start')
@@ -565,48 +577,102 @@ class TheCheckers(ThePage):
         self.assertIn('"id"', manifest['data'])
 
 
+# The controls in one column, as a screen narrower than the form shows them:
+# the tab column's order, each label before the first box it names, Label6
+# before the control after it in the window (Button2), Label7 before Label8.
+ONE_COLUMN = ['Label1', 'Edit1', 'Label3', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Button1', 'Label6',
+              'Button2', 'CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5', 'CheckBox6', 'Button4',
+              'Label5', 'Edit8', 'Label2', 'Edit9', 'Label4', 'Edit10', 'Edit11', 'Edit12', 'Label7', 'Label8',
+              'Edit13', 'Label10', 'Edit15', 'Label11', 'Edit16', 'Label12', 'Edit17', 'Label13', 'Edit18', 'Label15',
+              'Edit19', 'Label14', 'Edit20', 'Label16', 'Edit21', 'Memo1', 'Label9', 'Edit14']
+
+
 @only_in('chromium')
 class OnAnyScreen(unittest.TestCase):
-    """On phones and tablets, either way up: the whole form across the screen
-    as the page loads, in its proportions, zoomable, and a tap a click."""
+    """On phones and tablets either way up, and on a desktop zoomed to 400 %:
+    where the screen is narrower than the form, its controls in one column,
+    readable and easy to tap, nothing cut, overlapping or wider than the
+    screen, and the program the same; where it is as wide, the designed form.
+    Zoomable, and a tap a click."""
 
-    SCREENS = [(390, 844), (844, 390), (768, 1024), (1024, 768)]
+    # (width, height, device pixels per CSS pixel, a phone's or a tablet's, the picture's name)
+    NARROW = [(320, 640, 1, True, 'form1-screen-320x640'), (390, 844, 1, True, 'form1-screen-390x844'),
+              (844, 390, 1, True, 'form1-screen-844x390'), (768, 1024, 1, True, 'form1-screen-768x1024'),
+              (320, 256, 4, False, 'form1-screen-1280x1024-at-400-percent')]
 
-    def test_the_whole_form_is_in_view_and_a_tap_is_a_click(self):
-        for width, height in self.SCREENS:
-            with self.subTest(screen='%dx%d' % (width, height)), browser.served(SITE) as site, \
-                    browser.page_in('chromium', width, height) as page:
-                page.cdp('Emulation.setDeviceMetricsOverride',
-                         {'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': True})
-                page.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
-                page.open(site.address + 'index.html')
-                wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
-                seen = page.run(
-                    'const r = document.querySelector(".vcl-form").getBoundingClientRect(), v = visualViewport;'
-                    'return {left: r.left, right: r.right, width: r.width, height: r.height, seen: v.width,'
-                    ' scale: v.scale, across: document.documentElement.scrollWidth}')
-                self.assertEqual((seen['width'], seen['height']), (882, 694), 'the form in its proportions')
-                self.assertEqual(seen['left'], 0)
-                self.assertLessEqual(seen['right'], seen['seen'] + 0.5, 'the form cut on the right')
-                self.assertLessEqual(seen['across'], seen['seen'] + 0.5, 'the page scrolls sideways')
-                self.assertAlmostEqual(seen['scale'], width / 882, places=2)
-                differing_pixels(self, page, 'form1-screen-%dx%d' % (width, height), whole_screen=True)
+    def screen(self, width, height, scale, mobile):
+        site = self.enterContext(browser.served(SITE))
+        page = self.enterContext(browser.page_in('chromium', max(width, 500), max(height, 500)))
+        page.cdp('Emulation.setDeviceMetricsOverride',
+                 {'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': mobile})
+        if mobile:
+            page.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+        page.open(site.address + 'index.html')
+        wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
+        return page
 
-                box = page.run(
-                    'const r = document.querySelector(\'[data-name="CheckBox1"] input\').getBoundingClientRect();'
-                    'return [r.left + r.width / 2, r.top + r.height / 2]')
-                touch = {'x': box[0], 'y': box[1]}
-                page.cdp('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [touch]})
-                page.cdp('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
-                self.assertTrue(page.run('return document.querySelector(\'[data-name="CheckBox1"] input\').checked'),
-                                'a tap is no click')
-                self.assertEqual(page.run('return document.querySelector(\'[data-name="Memo1"]\').value'),
-                                 'Крылья\n\n\n\n\n\n')
+    @staticmethod
+    def tap(page, name):
+        """A tap on the middle of the control, scrolled into view, or a click where the screen has no touch."""
+        x, y = page.run(CONTROLS + 'const e = focusable(arguments[0]); e.scrollIntoView({block: "center"});'
+                        'const r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]', name)
+        if page.run('return navigator.maxTouchPoints') > 0:
+            page.cdp('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
+            page.cdp('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+        else:
+            page.click_at(x, y)
 
-                page.cdp('Input.synthesizePinchGesture',
-                         {'x': width / 2, 'y': height / 2, 'scaleFactor': 2, 'gestureSourceType': 'mouse'})
-                self.assertGreater(page.run('return visualViewport.scale'), seen['scale'] * 1.5,
-                                   'the page does not zoom')
+    def a_cycle(self, page):
+        for name in ('CheckBox1', 'CheckBox3', 'Button2', 'Edit13'):
+            self.tap(page, name)
+        page.press(Keys.CONTROL, 'a')
+        page.type('1 0 1 0 0 0 ')
+        self.tap(page, 'Button4')
+
+    LAID_OUT = CONTROLS + '''return [...document.querySelectorAll(".vcl-form > [data-name]")].map((e) => {
+        const r = e.getBoundingClientRect(), s = getComputedStyle(e), target = e.tagName !== "DIV";
+        const whole = e.scrollWidth <= e.clientWidth + 1 && e.scrollHeight <= e.clientHeight + 1;
+        return {name: e.dataset.name, left: r.left, right: r.right, top: r.top + scrollY, bottom: r.bottom + scrollY,
+                width: r.width, height: r.height, text: parseFloat(s.fontSize), target, whole,
+                shown: s.display !== "none"}; })'''
+
+    def test_a_narrow_screen_shows_the_controls_in_one_column_and_the_program_is_the_same(self):
+        for width, height, scale, mobile, picture in self.NARROW:
+            with self.subTest(screen=picture):
+                page = self.screen(width, height, scale, mobile)
+                across = page.run('const d = document.documentElement; return [innerWidth, d.clientWidth, d.scrollWidth]')
+                self.assertEqual(across[0], width)
+                self.assertLessEqual(across[2], across[1], 'the page scrolls sideways')
+                differing_pixels(self, page, picture, whole_screen=True)
+                self.a_cycle(page)
+                self.assertEqual(page.run(CONTROLS + 'return ["Edit19", "Edit20", "Edit21"].map((n) => control(n).value)'),
+                                 ['2  -2  -2', '2', 'Корова'])
+                controls = page.run(self.LAID_OUT)
+                self.assertTrue(all(c['shown'] for c in controls), 'every control shown after a cycle')
+                self.assertEqual([c['name'] for c in sorted(controls, key=lambda c: c['top'])], ONE_COLUMN)
+                column = sorted(controls, key=lambda c: c['top'])
+                for above, below in zip(column, column[1:]):
+                    self.assertLessEqual(above['bottom'], below['top'], '%s overlaps %s' % (above['name'], below['name']))
+                for c in controls:
+                    self.assertGreaterEqual(c['left'], 0, c['name'])
+                    self.assertLessEqual(c['right'], across[1], c['name'])
+                    self.assertGreaterEqual(c['text'], 16, '%s\'s text' % c['name'])
+                    self.assertTrue(c['whole'], '%s is cut' % c['name'])
+                    if c['target']:
+                        self.assertGreaterEqual(min(c['width'], c['height']), 44, '%s as a target' % c['name'])
+                self.assertEqual(axe_findings(page), {'page-has-heading-one': ['html']}, 'axe-core at %s' % picture)
+
+    def test_a_screen_as_wide_as_the_form_shows_it_as_designed_and_a_tap_is_a_click(self):
+        page = self.screen(1024, 768, 1, True)
+        self.assertEqual(page.run('const r = document.querySelector(".vcl-form").getBoundingClientRect();'
+                                  'return [r.left, r.top, r.width, r.height, visualViewport.scale]'),
+                         [0, 0, 882, 694, 1])
+        differing_pixels(self, page, 'form1-screen-1024x768', whole_screen=True)
+        self.tap(page, 'CheckBox1')
+        self.assertTrue(page.run(CONTROLS + 'return focusable("CheckBox1").checked'), 'a tap is no click')
+        self.assertEqual(page.run(CONTROLS + 'return control("Memo1").value'), 'Крылья\n\n\n\n\n\n')
+        page.cdp('Input.synthesizePinchGesture', {'x': 512, 'y': 384, 'scaleFactor': 2, 'gestureSourceType': 'mouse'})
+        self.assertGreater(page.run('return visualViewport.scale'), 1.5, 'the page does not zoom')
 
 
 class BeforeTheProgramRuns(unittest.TestCase):

@@ -269,9 +269,14 @@ String WaitingFormMarkup(const Native::TFormRow& form, const std::vector<Native:
     return Markup(form, rows, true);
 }
 
-String ViewportMarkup(const Native::TFormRow& form)
+String ViewportMarkup(const Native::TFormRow& /*form*/)
 {
-    return "<meta name=\"viewport\" content=\"width=" + std::to_string(form.ClientWidth) + "\">";
+    return "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">";
+}
+
+String NarrowMedia(const Native::TFormRow& form)
+{
+    return "(width < " + Pixels(form.ClientWidth) + ")";
 }
 
 String CssFont(const String& face, int height, bool bold)

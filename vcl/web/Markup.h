@@ -26,10 +26,13 @@ String WaitingFormMarkup(const Native::TFormRow& form, const std::vector<Native:
 // that the rows hold.
 String DesignMark(const Native::TFormRow& form, const std::vector<Native::TControlRow>& rows);
 
-// The page's viewport for a page of this form: as wide as the form, so that
-// a screen narrower than it shows it whole across, and one wider shows it
-// larger; the user may still zoom.
+// The page's viewport for a page of this form: as wide as the screen, in CSS
+// pixels; the user may zoom.
 String ViewportMarkup(const Native::TFormRow& form);
+
+// The media condition of a screen narrower than the form, where its
+// controls are laid out in one column (narrow.css).
+String NarrowMedia(const Native::TFormRow& form);
 
 // The CSS font of a design's face at a height in pixels, bold or not.
 String CssFont(const String& face, int height, bool bold);
