@@ -587,13 +587,76 @@ ONE_COLUMN = ['Label1', 'Edit1', 'Label3', 'Edit2', 'Edit3', 'Edit4', 'Edit5', '
               'Edit19', 'Label14', 'Edit20', 'Label16', 'Edit21', 'Memo1', 'Label9', 'Edit14']
 
 
+def tap(page, name):
+    """A tap on the middle of the control, scrolled into view, or a click where the screen has no touch."""
+    x, y = page.run(CONTROLS + 'const e = focusable(arguments[0]); e.scrollIntoView({block: "center"});'
+                    'const r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]', name)
+    if page.run('return navigator.maxTouchPoints') > 0:
+        page.cdp('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
+        page.cdp('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+    else:
+        page.click_at(x, y)
+
+
+# Each control as the page lays it out, in page coordinates: its box, its
+# text's size, whether it is a target (all but labels), whether its text is
+# whole in it, and whether it is shown.
+LAID_OUT = CONTROLS + '''return [...document.querySelectorAll(".vcl-form > [data-name]")].map((e) => {
+    const r = e.getBoundingClientRect(), s = getComputedStyle(e);
+    return {name: e.dataset.name, left: r.left, right: r.right, top: r.top + scrollY, bottom: r.bottom + scrollY,
+            width: r.width, height: r.height, text: parseFloat(s.fontSize), target: e.tagName !== "DIV",
+            whole: e.scrollWidth <= e.clientWidth + 1 && e.scrollHeight <= e.clientHeight + 1,
+            shown: s.display !== "none"}; })'''
+
+
+def assert_one_column_after_a_cycle(test, page):
+    """A whole cycle done on a screen narrower than the form, by taps where it
+    has touch: the program's results, and the controls in one column in their
+    order, readable and easy to tap, nothing cut, overlapping or wider than
+    the screen; and axe-core finds nothing."""
+    across = page.run('const d = document.documentElement; return [d.clientWidth, d.scrollWidth]')
+    test.assertLessEqual(across[1], across[0], 'the page scrolls sideways')
+    for name in ('CheckBox1', 'CheckBox3', 'Button2', 'Edit13'):
+        tap(page, name)
+    page.press(Keys.CONTROL, 'a')
+    page.type('1 0 1 0 0 0 ')
+    tap(page, 'Button4')
+    test.assertEqual(page.run(CONTROLS + 'return ["Edit19", "Edit20", "Edit21"].map((n) => control(n).value)'),
+                     ['2  -2  -2', '2', 'Корова'])
+    controls = page.run(LAID_OUT)
+    test.assertTrue(all(c['shown'] for c in controls), 'every control shown after a cycle')
+    column = sorted(controls, key=lambda c: c['top'])
+    test.assertEqual([c['name'] for c in column], ONE_COLUMN)
+    for above, below in zip(column, column[1:]):
+        test.assertLessEqual(above['bottom'], below['top'], '%s overlaps %s' % (above['name'], below['name']))
+    for c in controls:
+        test.assertGreaterEqual(c['left'], 0, c['name'])
+        test.assertLessEqual(c['right'], across[0], c['name'])
+        test.assertGreaterEqual(c['text'], 16, '%s\'s text' % c['name'])
+        test.assertTrue(c['whole'], '%s is cut' % c['name'])
+        if c['target']:
+            test.assertGreaterEqual(min(c['width'], c['height']), 44, '%s as a target' % c['name'])
+    test.assertEqual(axe_findings(page), {'page-has-heading-one': ['html']}, 'axe-core')
+
+
+class InANarrowWindow(unittest.TestCase):
+    """A browser window narrower than the form (WebKitGTK's is 447 pixels
+    wide at the least): its controls in one column."""
+
+    def test_shows_the_controls_in_one_column_and_the_program_is_the_same(self):
+        site = self.enterContext(browser.served(SITE))
+        page = self.enterContext(browser.page_in(ENGINE, 390, 844))
+        page.open(site.address + 'index.html')
+        wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
+        self.assertLess(page.run('return innerWidth'), 882)
+        assert_one_column_after_a_cycle(self, page)
+
+
 @only_in('chromium')
 class OnAnyScreen(unittest.TestCase):
     """On phones and tablets either way up, and on a desktop zoomed to 400 %:
-    where the screen is narrower than the form, its controls in one column,
-    readable and easy to tap, nothing cut, overlapping or wider than the
-    screen, and the program the same; where it is as wide, the designed form.
-    Zoomable, and a tap a click."""
+    where the screen is narrower than the form, its controls in one column;
+    where it is as wide, the designed form. Zoomable, and a tap a click."""
 
     # (width, height, device pixels per CSS pixel, a phone's or a tablet's, the picture's name)
     NARROW = [(320, 640, 1, True, 'form1-screen-320x640'), (390, 844, 1, True, 'form1-screen-390x844'),
@@ -611,56 +674,13 @@ class OnAnyScreen(unittest.TestCase):
         wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
         return page
 
-    @staticmethod
-    def tap(page, name):
-        """A tap on the middle of the control, scrolled into view, or a click where the screen has no touch."""
-        x, y = page.run(CONTROLS + 'const e = focusable(arguments[0]); e.scrollIntoView({block: "center"});'
-                        'const r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]', name)
-        if page.run('return navigator.maxTouchPoints') > 0:
-            page.cdp('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
-            page.cdp('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
-        else:
-            page.click_at(x, y)
-
-    def a_cycle(self, page):
-        for name in ('CheckBox1', 'CheckBox3', 'Button2', 'Edit13'):
-            self.tap(page, name)
-        page.press(Keys.CONTROL, 'a')
-        page.type('1 0 1 0 0 0 ')
-        self.tap(page, 'Button4')
-
-    LAID_OUT = CONTROLS + '''return [...document.querySelectorAll(".vcl-form > [data-name]")].map((e) => {
-        const r = e.getBoundingClientRect(), s = getComputedStyle(e), target = e.tagName !== "DIV";
-        const whole = e.scrollWidth <= e.clientWidth + 1 && e.scrollHeight <= e.clientHeight + 1;
-        return {name: e.dataset.name, left: r.left, right: r.right, top: r.top + scrollY, bottom: r.bottom + scrollY,
-                width: r.width, height: r.height, text: parseFloat(s.fontSize), target, whole,
-                shown: s.display !== "none"}; })'''
-
     def test_a_narrow_screen_shows_the_controls_in_one_column_and_the_program_is_the_same(self):
         for width, height, scale, mobile, picture in self.NARROW:
             with self.subTest(screen=picture):
                 page = self.screen(width, height, scale, mobile)
-                across = page.run('const d = document.documentElement; return [innerWidth, d.clientWidth, d.scrollWidth]')
-                self.assertEqual(across[0], width)
-                self.assertLessEqual(across[2], across[1], 'the page scrolls sideways')
+                self.assertEqual(page.run('return innerWidth'), width)
                 differing_pixels(self, page, picture, whole_screen=True)
-                self.a_cycle(page)
-                self.assertEqual(page.run(CONTROLS + 'return ["Edit19", "Edit20", "Edit21"].map((n) => control(n).value)'),
-                                 ['2  -2  -2', '2', 'Корова'])
-                controls = page.run(self.LAID_OUT)
-                self.assertTrue(all(c['shown'] for c in controls), 'every control shown after a cycle')
-                self.assertEqual([c['name'] for c in sorted(controls, key=lambda c: c['top'])], ONE_COLUMN)
-                column = sorted(controls, key=lambda c: c['top'])
-                for above, below in zip(column, column[1:]):
-                    self.assertLessEqual(above['bottom'], below['top'], '%s overlaps %s' % (above['name'], below['name']))
-                for c in controls:
-                    self.assertGreaterEqual(c['left'], 0, c['name'])
-                    self.assertLessEqual(c['right'], across[1], c['name'])
-                    self.assertGreaterEqual(c['text'], 16, '%s\'s text' % c['name'])
-                    self.assertTrue(c['whole'], '%s is cut' % c['name'])
-                    if c['target']:
-                        self.assertGreaterEqual(min(c['width'], c['height']), 44, '%s as a target' % c['name'])
-                self.assertEqual(axe_findings(page), {'page-has-heading-one': ['html']}, 'axe-core at %s' % picture)
+                assert_one_column_after_a_cycle(self, page)
 
     def test_a_screen_as_wide_as_the_form_shows_it_as_designed_and_a_tap_is_a_click(self):
         page = self.screen(1024, 768, 1, True)
@@ -668,7 +688,7 @@ class OnAnyScreen(unittest.TestCase):
                                   'return [r.left, r.top, r.width, r.height, visualViewport.scale]'),
                          [0, 0, 882, 694, 1])
         differing_pixels(self, page, 'form1-screen-1024x768', whole_screen=True)
-        self.tap(page, 'CheckBox1')
+        tap(page, 'CheckBox1')
         self.assertTrue(page.run(CONTROLS + 'return focusable("CheckBox1").checked'), 'a tap is no click')
         self.assertEqual(page.run(CONTROLS + 'return control("Memo1").value'), 'Крылья\n\n\n\n\n\n')
         page.cdp('Input.synthesizePinchGesture', {'x': 512, 'y': 384, 'scaleFactor': 2, 'gestureSourceType': 'mouse'})
