@@ -588,8 +588,11 @@ ONE_COLUMN = ['Label1', 'Edit1', 'Label3', 'Edit2', 'Edit3', 'Edit4', 'Edit5', '
 
 
 def tap(page, name):
-    """A tap on the middle of the control, scrolled into view, or a click where the screen has no touch."""
+    """A tap on the middle of the control, scrolled into view, or a click
+    where the screen has no touch. The page is drawn twice once scrolled:
+    Firefox finds what an input hits by the scroll it has drawn."""
     x, y = page.run(CONTROLS + 'const e = focusable(arguments[0]); e.scrollIntoView({block: "center"});'
+                    'for (let frame = 0; frame < 2; ++frame) await new Promise(requestAnimationFrame);'
                     'const r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]', name)
     if page.run('return navigator.maxTouchPoints') > 0:
         page.cdp('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})

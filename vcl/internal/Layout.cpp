@@ -2,7 +2,8 @@
 #include "Layout.h"
 
 #include <algorithm>
-#include <utility>
+#include <array>
+#include <climits>
 
 namespace {
 
@@ -18,59 +19,66 @@ const TControlDesign& Referred(const TFormDesign& design, const String& name, TC
     return *found;
 }
 
+// A tab stop's place is the count of tab stops before it: of a lower tab
+// order, or of the same and an earlier row. The rows are few; a stable sort
+// weighed 2 kB of the page's WebAssembly, gzipped (web_bench.py).
 std::vector<int> TabPositions(const std::vector<TControlDesign>& rows)
 {
-    std::vector<std::size_t> tabStops;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].TabOrder != NoTab)
-            tabStops.push_back(i);
-    std::stable_sort(tabStops.begin(), tabStops.end(),
-                     [&](std::size_t a, std::size_t b) { return rows[a].TabOrder < rows[b].TabOrder; });
     std::vector<int> positions(rows.size(), NoTab);
-    for (std::size_t position = 0; position < tabStops.size(); ++position)
-        positions[tabStops[position]] = static_cast<int>(position);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].TabOrder == NoTab)
+            continue;
+        positions[i] = 0;
+        for (std::size_t other = 0; other < rows.size(); ++other)
+            if (rows[other].TabOrder != NoTab &&
+                (rows[other].TabOrder < rows[i].TabOrder || (rows[other].TabOrder == rows[i].TabOrder && other < i)))
+                ++positions[i];
+    }
     return positions;
 }
 
 // Each row's place in one column: the tab order's, each label just before
 // the first control it names, and any other row just before the next one in
-// reading order (by top, then left) that has its place, or at the end.
+// reading order (by top, then left) that has its place, or at the end. Each
+// row's key orders it: the place it goes before (its own, if it has one),
+// then whether it is that place's own row, then where it is in the window.
+// The keys are few: each row's place is the count of smaller keys (sorting
+// and inserting weighed 1.2 kB more of the page's WebAssembly, gzipped,
+// web_bench.py).
 std::vector<int> FlowPositions(const std::vector<TControlDesign>& rows, const std::vector<int>& tabPositions)
 {
-    std::vector<std::size_t> flow;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (tabPositions[i] != NoTab)
-            flow.push_back(i);
-    std::sort(flow.begin(), flow.end(),
-              [&](std::size_t a, std::size_t b) { return tabPositions[a] < tabPositions[b]; });
-    const auto placed = [&](std::size_t i) { return std::find(flow.begin(), flow.end(), i) != flow.end(); };
-
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto named = std::find_if(flow.begin(), flow.end(),
-                                        [&](std::size_t control) { return rows[control].LabelledBy == rows[i].Name; });
-        if (!placed(i) && named != flow.end())
-            flow.insert(named, i);
+    using TKey = std::array<int, 7>; // tab position, 1 label or 2 control, row, own row, top, left, row
+    const int count = static_cast<int>(rows.size());
+    std::vector<TKey> keys(rows.size());
+    std::vector<bool> placed(rows.size(), false);
+    for (int i = 0; i < count; ++i) {
+        const TControlDesign& row = rows[static_cast<std::size_t>(i)];
+        TKey& key = keys[static_cast<std::size_t>(i)];
+        key = {INT_MAX, 0, 0, 1, row.Top, row.Left, i};
+        if (tabPositions[static_cast<std::size_t>(i)] != NoTab)
+            key = {tabPositions[static_cast<std::size_t>(i)], 2, i, 1, row.Top, row.Left, i};
+        for (std::size_t named = 0; named < rows.size(); ++named)
+            if (rows[named].LabelledBy == row.Name && tabPositions[named] != NoTab)
+                key = {std::min(key[0], tabPositions[named]), 1, i, 1, row.Top, row.Left, i};
+        placed[static_cast<std::size_t>(i)] = key[0] != INT_MAX;
     }
-
-    std::vector<std::size_t> reading(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        reading[i] = i;
-    std::stable_sort(reading.begin(), reading.end(), [&](std::size_t a, std::size_t b) {
-        return std::pair(rows[a].Top, rows[a].Left) < std::pair(rows[b].Top, rows[b].Left);
-    });
-    std::vector<std::size_t> others;
-    for (std::size_t i : reading)
-        if (!placed(i))
-            others.push_back(i);
-    for (std::size_t other : others) {
-        const auto after = std::find(reading.begin(), reading.end(), other) + 1;
-        const auto next = std::find_if(after, reading.end(), placed);
-        flow.insert(next == reading.end() ? flow.end() : std::find(flow.begin(), flow.end(), *next), other);
+    const auto inReadingOrder = [&](int i) { return TKey{keys[i][4], keys[i][5], keys[i][6]}; };
+    for (int i = 0; i < count; ++i) {
+        if (placed[static_cast<std::size_t>(i)])
+            continue;
+        int next = -1;
+        for (int other = 0; other < count; ++other)
+            if (placed[static_cast<std::size_t>(other)] && inReadingOrder(i) < inReadingOrder(other) &&
+                (next < 0 || inReadingOrder(other) < inReadingOrder(next)))
+                next = other;
+        if (next >= 0)
+            keys[static_cast<std::size_t>(i)] = {
+                keys[next][0], keys[next][1], keys[next][2], 0, keys[i][4], keys[i][5], i};
     }
-
     std::vector<int> positions(rows.size());
-    for (std::size_t position = 0; position < flow.size(); ++position)
-        positions[flow[position]] = static_cast<int>(position);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        positions[i] =
+            static_cast<int>(std::count_if(keys.begin(), keys.end(), [&](const TKey& key) { return key < keys[i]; }));
     return positions;
 }
 

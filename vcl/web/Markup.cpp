@@ -8,7 +8,6 @@
 
 #include "vcl/contract/Layer.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -51,23 +50,16 @@ String Pixels(int value)
     return std::to_string(value) + "px";
 }
 
-// Hundredths of a pixel are finer than any screen's.
-String Pixels(double value)
-{
-    const long hundredths = std::lround(value * 100);
-    const String fraction = std::to_string(100 + hundredths % 100).substr(1);
-    return std::to_string(hundredths / 100) + "." + fraction + "px";
-}
-
 // Where the form is laid out in one column, its text is this large (CSS
 // pixels): what a phone's user reads without zooming in.
-constexpr double NarrowTextSize = 16;
+constexpr int NarrowTextSize = 16;
 
 // A size of the design where the form is laid out in one column: in the
 // proportion of the form's text there to its text in the design.
-double Narrowed(const Native::TFormRow& form, int size)
+String Narrowed(const Native::TFormRow& form, int size)
 {
-    return NarrowTextSize * std::abs(size) / std::abs(form.Font.Height);
+    return "calc(" + Pixels(std::abs(size)) + " * " + std::to_string(NarrowTextSize) + " / " +
+           std::to_string(std::abs(form.Font.Height)) + ")";
 }
 
 // The style's properties (vcl.css) are its designed place, its size unless
@@ -82,11 +74,11 @@ String Style(const Native::TFormRow& form, const Native::TControlRow& row)
     if (!row.Font.IsParentFont()) {
         const int height = row.Font.Height.value_or(form.Font.Height);
         style += ";--vcl-font:" + CssFont(form.FontName, height, row.Font.Bold) +
-                 ";--vcl-narrow-font-size:" + Pixels(Narrowed(form, height));
+                 ";--vcl-narrow-font-size:" + Narrowed(form, height);
     }
     style += ";--vcl-flow:" + std::to_string(row.FlowPosition);
     if (row.Kind == TControlKind::Memo)
-        style += ";--vcl-narrow-height:" + Pixels(Narrowed(form, row.Bounds.Height));
+        style += ";--vcl-narrow-height:" + Narrowed(form, row.Bounds.Height);
     return style;
 }
 
@@ -188,7 +180,7 @@ String FormStart(const Native::TFormRow& form, const String& mark, bool waiting)
            Attribute("style", "--vcl-form-font:" + CssFont(form.FontName, form.Font.Height, form.Font.Bold) +
                                   ";--vcl-form-width:" + Pixels(form.ClientWidth) +
                                   ";--vcl-form-height:" + Pixels(form.ClientHeight) +
-                                  ";--vcl-narrow-font-size:" + Pixels(Narrowed(form, form.Font.Height))) +
+                                  ";--vcl-narrow-font-size:" + Narrowed(form, form.Font.Height)) +
            (waiting ? " aria-busy=\"true\"" : " hidden") + ">";
 }
 
