@@ -144,6 +144,9 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters)
     EXPECT_EQ(Utf8ToUtf32("\xFF\xC3"), U"\uFFFD\uFFFD");
     EXPECT_EQ(Utf8ToUtf32("\xC0\xAF"), U"\uFFFD\uFFFD"); // overlong "/"
     EXPECT_EQ(Utf8ToUtf32("\xED\xA0\x80"), U"\uFFFD");   // a surrogate
+    // A byte that leads no sequence is one replacement, and so is each continuation byte after it.
+    EXPECT_EQ(Utf8ToUtf32("\xFF\x80\x80"), U"\uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(Utf8ToUtf32("\xF5\x80\x80\x80"), U"\uFFFD\uFFFD\uFFFD\uFFFD");
     EXPECT_EQ(Utf32ToUtf8(U"a\u00E9\u20AC\U0001F600"), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
 }
 

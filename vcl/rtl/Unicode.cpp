@@ -28,7 +28,11 @@ char32_t DecodeUtf8At(std::string_view utf8, std::size_t& at)
     const unsigned char lead = byte(at++);
     if (lead < 0x80)
         return lead;
-    const int length = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+    // C0, C1 and F5 to FF lead nothing valid.
+    const int length = lead >= 0xF0 && lead < 0xF5   ? 4
+                       : lead >= 0xE0 && lead < 0xF0 ? 3
+                       : lead >= 0xC2 && lead < 0xE0 ? 2
+                                                     : 0;
     if (length == 0 || at + length - 1 > utf8.size())
         return Replacement;
     char32_t c = lead & (0x7F >> length);
