@@ -10,6 +10,17 @@
 #include <QGuiApplication>
 #include <QLabel>
 
+#include <cstdlib>
+
+QFont ControlFont(const TNativeForm& form, const TControlFont& design)
+{
+    QFont font = form.Window->font();
+    if (design.Height)
+        font.setPixelSize(std::abs(*design.Height));
+    font.setBold(design.Bold);
+    return font;
+}
+
 namespace {
 
 QWidget* NewWidget(TControlKind kind, QWidget* window)

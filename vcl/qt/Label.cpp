@@ -5,17 +5,6 @@
 
 #include <QFontMetrics>
 
-#include <cstdlib>
-
-QFont ControlFont(const TNativeForm& form, const TControlFont& design)
-{
-    QFont font = form.Window->font();
-    if (design.Height)
-        font.setPixelSize(std::abs(*design.Height));
-    font.setBold(design.Bold);
-    return font;
-}
-
 // A line is as high as the design's metrics make it, not as Qt's do; an empty
 // caption is as wide as a space, so that the label keeps a width.
 QSize CaptionSize(const QFont& font, const QString& caption)

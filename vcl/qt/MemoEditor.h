@@ -23,7 +23,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    // Characters that may still be typed over the current selection; -1 without limit.
+    // Characters that may still be typed over the current selection; INT_MAX without limit.
     int room() const;
 
     int maxLength_ = 0;
