@@ -118,7 +118,7 @@ TNativeHandle<TNativeControl> CreateControl(TNativeForm& form, const Native::TCo
 // While the controls are built, the application's font is the form's: a text
 // box lays out its first, empty text in the application's font before it
 // takes the form's, and that would load the desktop's face for nothing
-// (5 % of the instructions to the first paint).
+// (5 % of the instructions to the first paint, startup_bench).
 class FormFontWhileBuilding
 {
 public:

@@ -17,7 +17,7 @@
 // uncompressed, each as its width and height (32-bit numbers) and then its
 // rows of premultiplied ARGB32 pixels: decoded when the program was built, so
 // that starting it decodes nothing (2 % of the instructions to the first
-// paint, against reading the PNG files).
+// paint, against reading the PNG files, startup_bench).
 void LoadProgramIcon()
 {
     QIcon icon;

@@ -8,5 +8,5 @@ Module['programFile'] =
 
 // The page's event loop goes on after main returns: the run-time's quitting,
 // which throws to stop what runs, has nothing to stop (it took 1.2 ms of
-// main's 12 in the page's first start).
+// main's 12 in the page's first start, web_bench.py).
 Module['quit'] = function() {};

@@ -2,8 +2,8 @@
 // The controls' child windows: the system's own controls, each subclassed
 // for what assistive technology is told and for the end of its window, by
 // its window procedure: the common controls' subclassing would load their
-// library at start, which took a quarter of the time to the first paint
-// under Wine.
+// library at start, a share of the start under Wine that scripts/bench-wine.sh
+// measures (the README gives it).
 #include "Win32Native.h"
 
 #include "vcl/contract/Layer.h"
