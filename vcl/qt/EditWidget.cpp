@@ -45,7 +45,7 @@ void EditWidget::setProgramText(const QString& text)
     undo_.Forget();
 }
 
-void EditWidget::show(const std::optional<OneLevelUndo<QString>::Shown>& shown)
+void EditWidget::showUndone(const std::optional<OneLevelUndo<QString>::Shown>& shown)
 {
     if (!shown)
         return;
@@ -147,12 +147,12 @@ void EditWidget::forgetQtHistory()
 void EditWidget::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Undo)) {
-        show(undo_.Undo(text()));
+        showUndone(undo_.Undo(text()));
         event->accept();
         return;
     }
     if (event->matches(QKeySequence::Redo)) {
-        show(undo_.Redo(text()));
+        showUndone(undo_.Redo(text()));
         event->accept();
         return;
     }
@@ -254,10 +254,10 @@ void EditWidget::contextMenuEvent(QContextMenuEvent* event)
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
     for (QAction* action : menu->actions()) {
         if (TakeOff(action, this, &QLineEdit::undo, SLOT(undo()))) {
-            connect(action, &QAction::triggered, this, [this] { show(undo_.Undo(text())); });
+            connect(action, &QAction::triggered, this, [this] { showUndone(undo_.Undo(text())); });
             action->setEnabled(undo_.CanUndo());
         } else if (TakeOff(action, this, &QLineEdit::redo, SLOT(redo()))) {
-            connect(action, &QAction::triggered, this, [this] { show(undo_.Redo(text())); });
+            connect(action, &QAction::triggered, this, [this] { showUndone(undo_.Redo(text())); });
             action->setEnabled(undo_.CanRedo());
         } else if (TakeOff(action, this, &QLineEdit::paste, SLOT(paste()))) {
             connect(action, &QAction::triggered, this,

@@ -37,7 +37,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void show(const std::optional<OneLevelUndo<QString>::Shown>& shown);
+    // The text an undo or a redo gives back, with its cursor; none leaves the box as it is.
+    void showUndone(const std::optional<OneLevelUndo<QString>::Shown>& shown);
     void asTyping(bool types, const std::function<void()>& edit);
     void insertAsUser(QString inserted);
     void recordUserChange(const QString& before);
