@@ -129,6 +129,16 @@ def focusable(name):
 spoken = browser.spoken
 
 
+def type_into(page, name, text):
+    """The text box's text replaced by that, typed."""
+    page.click(control(name))
+    page.press(Keys.CONTROL, 'a')
+    if text:
+        page.type(text)
+    else:
+        page.press(Keys.BACKSPACE)
+
+
 class ThePage(unittest.TestCase):
     scale = 1.0
     dark = False
@@ -185,12 +195,7 @@ class ThePage(unittest.TestCase):
         self.page.click(control(name))
 
     def type_into(self, name, text):
-        self.click(name)
-        self.page.press(Keys.CONTROL, 'a')
-        if text:
-            self.page.type(text)
-        else:
-            self.page.press(Keys.BACKSPACE)
+        type_into(self.page, name, text)
 
     def click_at(self, x, y):
         """A click at a place of the form's client area, on whatever shows
@@ -723,22 +728,16 @@ class BeforeTheProgramRuns(unittest.TestCase):
                  'the program was never asked for')
         return site, page
 
-    @staticmethod
-    def type_into(page, name, text):
-        page.click(control(name))
-        page.press(Keys.CONTROL, 'a')
-        page.type(text)
-
     def a_cycle(self, page):
         """Training and expertise, a text box renamed before the training and
         again after it."""
-        self.type_into(page, 'Edit2', 'Лапы')
+        type_into(page, 'Edit2', 'Лапы')
         page.click(focusable('CheckBox1'))
         page.click(control('CheckBox3'))
         page.click(control('Button2'))
-        self.type_into(page, 'Edit13', '1 0 1 0 0 0 ')
+        type_into(page, 'Edit13', '1 0 1 0 0 0 ')
         page.click(control('Button4'))
-        self.type_into(page, 'Edit2', 'Хвост')
+        type_into(page, 'Edit2', 'Хвост')
 
     def test_shows_that_it_is_loading_and_does_once_it_runs_what_the_user_did(self):
         site, page = self.held_back()
@@ -776,10 +775,10 @@ class BeforeTheProgramRuns(unittest.TestCase):
 
     def test_a_press_done_again_that_fails_shows_the_error_once_and_ends_the_presses(self):
         site, page = self.held_back()
-        self.type_into(page, 'Edit1', 'x')
+        type_into(page, 'Edit1', 'x')
         page.click(control('Button1'))
         page.click(control('Button2'))
-        self.type_into(page, 'Edit9', '5')
+        type_into(page, 'Edit9', '5')
         site.resume()
         wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
         wait_for(self, page, 'document.querySelector("dialog[open]")', 'no error box')
