@@ -8,8 +8,12 @@
 - the layer's shared code (vcl/, vcl/contract/, vcl/internal/, vcl/rtl/) names
   no window system: not Qt's names, not windows.h or its handles and types,
   not Emscripten's headers or its val, not X11's;
-- the window module (ui/) and the entry (app/main.cpp) include of the layer
-  only its public headers (vcl/T*.h and vcl/rtl/).
+- the window module (ui/) and the programs (app/) include of the layer only
+  its public headers (vcl/T*.h and vcl/rtl/); a half's build-time tool
+  (app/NAME/) may also include its own half's folder and the layer's rows of
+  a design (vcl/internal/Layout.h), of which it makes what the half's
+  program is shipped with;
+- the model (core/) includes nothing of the layer or the window module.
 
     check_layers.py ROOT
 
@@ -104,13 +108,24 @@ def check(root):
                                       (relative(path), number, system, match.group(0).strip()))
 
     public = re.compile(r'^vcl/(T[A-Za-z]+\.h|rtl/.*)$')
-    users = list(sources(os.path.join(root, 'ui'))) + [p for p in [os.path.join(root, 'app', 'main.cpp')]
-                                                        if os.path.isfile(p)]
-    for path in users:
+    for path in list(sources(os.path.join(root, 'ui'))) + list(sources(os.path.join(root, 'app'))):
+        parts = relative(path).split(os.sep)
+        tool_of = parts[1] if parts[0] == 'app' and len(parts) > 2 else None
         for number, include in includes(path):
             found = resolve(root, path, include, None)
-            if found and found.startswith('vcl/') and not public.match(found):
-                faults.append('%s:%d includes %s: the program includes of the layer only its public headers'
+            if not found or not found.startswith('vcl/') or public.match(found):
+                continue
+            if tool_of and (found.startswith('vcl/%s/' % tool_of) or found == 'vcl/internal/Layout.h'):
+                continue
+            faults.append('%s:%d includes %s: the program includes of the layer only its public headers%s'
+                          % (relative(path), number, found,
+                             ' (a build-time tool also its half and vcl/internal/Layout.h)' if tool_of else ''))
+
+    for path in sources(os.path.join(root, 'core')):
+        for number, include in includes(path):
+            found = resolve(root, path, include, None)
+            if found and found.startswith(('vcl/', 'ui/')):
+                faults.append('%s:%d includes %s: the model includes nothing of the layer or the window'
                               % (relative(path), number, found))
     return faults
 

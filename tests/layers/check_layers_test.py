@@ -29,6 +29,9 @@ CLEAN = {
     'ui/Unit1.h': '#include "vcl/TEdit.h"\n#include "vcl/rtl/SysUtils.h"\n#include "core/recognition.h"\n',
     'core/recognition.h': '#pragma once\n',
     'app/main.cpp': '#include "ui/Unit1.h"\n#include "vcl/TEdit.h"\n',
+    'app/web/page_markup.cpp': '#include "vcl/internal/Layout.h"\n#include "vcl/web/Markup.h"\n',
+    'vcl/internal/Layout.h': '#pragma once\n',
+    'vcl/web/Markup.h': '#pragma once\n',
 }
 
 # Each fault: the file it changes, the lines added to it, and what the check must say.
@@ -56,6 +59,14 @@ FAULTS = [
      'ui/Unit1.h:4 includes vcl/contract/Native.h'),
     ('EntryIncludesAHalf', 'app/main.cpp', '#include "vcl/qt/QtNative.h"\n',
      'app/main.cpp:3 includes vcl/qt/QtNative.h'),
+    ('BuildToolIncludesAnotherHalf', 'app/web/page_markup.cpp', '#include "vcl/qt/QtNative.h"\n',
+     'app/web/page_markup.cpp:3 includes vcl/qt/QtNative.h'),
+    ('BuildToolIncludesTheEvents', 'app/web/page_markup.cpp', '#include "vcl/internal/Events.h"\n',
+     'app/web/page_markup.cpp:3 includes vcl/internal/Events.h'),
+    ('ProgramResourceToolIncludesTheContract', 'app/qt/icon_pixels.cpp', '#include "vcl/contract/Native.h"\n',
+     'app/qt/icon_pixels.cpp:1 includes vcl/contract/Native.h'),
+    ('ModelIncludesTheLayer', 'core/recognition.h', '#include "vcl/rtl/SysUtils.h"\n',
+     'core/recognition.h:2 includes vcl/rtl/SysUtils.h'),
 ]
 
 
