@@ -29,5 +29,6 @@ function(add_shared_suites plain window)
     target_link_libraries(unit1_test PRIVATE ui)
 
     cmake_language(CALL ${window} vcl_test ${SHARED_TESTS}/vcl/application_test.cpp
-        ${SHARED_TESTS}/vcl/events_test.cpp ${SHARED_TESTS}/vcl/form_design_test.cpp)
+        ${SHARED_TESTS}/vcl/events_test.cpp ${SHARED_TESTS}/vcl/form_design_test.cpp
+        ${SHARED_TESTS}/vcl/text_box_test.cpp)
 endfunction()

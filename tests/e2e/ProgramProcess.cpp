@@ -2,7 +2,7 @@
 #include "ProgramProcess.h"
 
 #include "tests/support/DesignedWindow.h"
-#include "tests/support/XWindow.h"
+#include "tests/support/qt/XWindow.h"
 
 #include <QDataStream>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramWindow.h"
 
-#include "tests/support/XWindow.h"
+#include "tests/support/qt/XWindow.h"
 
 #include <QDir>
 

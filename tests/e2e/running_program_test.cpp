@@ -2,7 +2,7 @@
 // Drives the real program on the X display that DISPLAY names, with real X
 // input from xdotool, and checks what can be seen from outside.
 #include "ProgramWindow.h"
-#include "tests/support/XWindow.h"
+#include "tests/support/qt/XWindow.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Writes a PNG of an X window: screenshot WINDOW-ID FILE.png
-#include "tests/support/XWindow.h"
+#include "tests/support/qt/XWindow.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // the Windows tree's win_probe.
 #include "ProgramWindow.h"
 #include "tests/support/DesignedWindow.h"
-#include "tests/support/GoldenImage.h"
+#include "tests/support/qt/GoldenImage.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Runs on an offscreen screen of 144 pixels per inch.
-#include "tests/support/GoldenImage.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/qt/GoldenImage.h"
 #include "tests/support/qt/QtObjects.h"
 
 #include <QFontInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/DesignedWindow.h"
-#include "tests/support/GoldenImage.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/qt/GoldenImage.h"
 #include "tests/support/qt/QtObjects.h"
 
 #include <QAbstractButton>

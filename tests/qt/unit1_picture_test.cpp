@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window as the user sees it, compared with reviewed pictures.
-#include "tests/support/GoldenImage.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/qt/GoldenImage.h"
 #include "tests/support/qt/QtObjects.h"
 
 #include <QApplication>

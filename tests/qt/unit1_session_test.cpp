@@ -4,7 +4,7 @@
 #include "tests/support/ExpectedInteger.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/MemoryUse.h"
-#include "tests/support/ModalWatcher.h"
+#include "tests/support/qt/ModalWatcher.h"
 #include "tests/support/qt/QtObjects.h"
 
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tests/support/ModalWatcher.h"
+#include "tests/support/qt/ModalWatcher.h"
 #include "vcl/TApplication.h"
 #include "vcl/contract/Native.h"
 #include "vcl/internal/ErrorText.h"

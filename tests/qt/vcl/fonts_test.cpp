@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DesignFont.h"
 #include "Fonts.h"
-#include "tests/support/GoldenImage.h"
+#include "tests/support/qt/GoldenImage.h"
 #include "tests/vcl/TestForm.h"
 #include "vcl/contract/Native.h"
 #include "vcl/internal/DesignScale.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tests/support/ModalWatcher.h"
+#include "tests/support/qt/ModalWatcher.h"
 #include "tests/support/qt/QtObjects.h"
 #include "tests/vcl/TestForm.h"
 

@@ -2,7 +2,7 @@
 // The window driver over Qt: QTest's synthetic input, and the widgets' own state.
 #include "tests/support/WindowDriver.h"
 
-#include "tests/support/ModalWatcher.h"
+#include "tests/support/qt/ModalWatcher.h"
 #include "tests/support/qt/QtObjects.h"
 
 #include <QAbstractButton>
