@@ -18,10 +18,15 @@ ModalWatcher::ModalWatcher()
         QAbstractButton* button = box->buttons().front();
         auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         QAccessibleInterface* accessible = label ? QAccessible::queryAccessibleInterface(label) : nullptr;
+        auto* iconLabel = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        const bool errorIconShown =
+            iconLabel && iconLabel->isVisible() && !iconLabel->pixmap().isNull() &&
+            iconLabel->pixmap().toImage() == QMessageBox::standardIcon(QMessageBox::Critical).toImage();
         seen_ = Seen{box->windowTitle(),
                      box->text(),
                      accessible ? accessible->text(QAccessible::Name) : QString(),
                      box->icon(),
+                     errorIconShown,
                      box->standardButtons(),
                      box->frameGeometry(),
                      box->screen()->availableGeometry(),

@@ -18,6 +18,7 @@ public:
         QString text;
         QString accessibleText; // what a screen reader is given for the message
         QMessageBox::Icon icon;
+        bool errorIconShown; // the style's error picture, shown in the box
         QMessageBox::StandardButtons buttons;
         QRect geometry;       // the box, on the screen
         QRect screen;         // the screen's area for windows

@@ -173,7 +173,7 @@ std::optional<SeenBox> ClickAndCloseMessageBox(const TControl& control)
     const auto& seen = watcher.seen();
     if (!seen)
         return std::nullopt;
-    return SeenBox{seen->title.toStdString(), seen->text.toStdString(), seen->icon == QMessageBox::Critical,
+    return SeenBox{seen->title.toStdString(), seen->text.toStdString(), seen->errorIconShown,
                    seen->buttons == QMessageBox::Ok};
 }
 

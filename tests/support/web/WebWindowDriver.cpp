@@ -257,9 +257,15 @@ std::optional<SeenBox> ClickAndCloseMessageBox(const TControl& control)
     if (dialog.isNull())
         return std::nullopt;
     const val buttons = dialog.call<val>("querySelectorAll", val("button"));
+    // The icon counts only as it shows: drawn at its size, neither hidden nor transparent.
+    const val icon = dialog.call<val>("querySelector", val("[data-icon=\"error\"]"));
+    val shows = val::object();
+    shows.set("visibilityProperty", true);
+    shows.set("opacityProperty", true);
+    const bool iconShown = !icon.isNull() && icon.call<val>("getBoundingClientRect")["width"].as<double>() >= 32 &&
+                           icon.call<val>("checkVisibility", shows).as<bool>();
     SeenBox seen{dialog.call<val>("querySelector", val(".vcl-caption"))["textContent"].as<std::string>(),
-                 dialog.call<val>("querySelector", val(".vcl-body > div"))["textContent"].as<std::string>(),
-                 !dialog.call<val>("querySelector", val("[data-icon=\"error\"]")).isNull(),
+                 dialog.call<val>("querySelector", val(".vcl-body > div"))["textContent"].as<std::string>(), iconShown,
                  buttons["length"].as<int>() == 1 && buttons[0]["textContent"].as<std::string>() == "OK"};
     if (Focused().strictlyEquals(buttons[0]) && KeyDown("Enter"))
         Activate(false);

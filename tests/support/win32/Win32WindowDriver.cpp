@@ -105,7 +105,7 @@ BOOL CALLBACK FindErrorIcon(HWND child, LPARAM found)
     wchar_t className[16] = {};
     GetClassNameW(child, className, 16);
     const auto style = GetWindowLongPtrW(child, GWL_STYLE);
-    if (lstrcmpiW(className, L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON &&
+    if (lstrcmpiW(className, L"Static") == 0 && IsWindowVisible(child) && (style & SS_TYPEMASK) == SS_ICON &&
         reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == LoadIconW(nullptr, IDI_ERROR))
         *reinterpret_cast<bool*>(found) = true;
     return TRUE;
