@@ -15,7 +15,7 @@ web_packages=(
     cmake make emscripten fonts-wine python3 python3-fonttools python3-brotli
 )
 test_packages=(
-    clang libclang-rt-14-dev clang-format
+    clang libclang-rt-14-dev clang-format shellcheck pyflakes3
     libgtest-dev libbenchmark-dev qt6-base-private-dev
     libx11-dev libxdamage-dev
     xvfb xauth xdotool x11-utils x11-xserver-utils

@@ -19,7 +19,7 @@ for package in "$first"/*; do
         exit 1
     fi
 done
-echo "package-check: two builds gave the same bytes: $(cd "$first" && ls | tr '\n' ' ')"
+echo "package-check: two builds gave the same bytes: $(find "$first" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | tr '\n' ' ')"
 
 lintian --fail-on error,warning --display-info build-package/*.deb
 echo "package-check: lintian found no error and no warning"

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by each script that starts Wine, before it starts it: runs the
 # script again with the process's addresses placed without randomness, which
 # every Wine process it starts inherits.

@@ -46,7 +46,10 @@ fi
 cat "$said" >&2
 # A prefix's server works in a folder named after the prefix's device and inode.
 server="not running"
-folder=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX" 2>/dev/null) 2>/dev/null) || folder=none
+folder=none
+if read -r device inode < <(stat -c '%d %i' "$WINEPREFIX" 2>/dev/null); then
+    folder=$(printf 'server-%x-%x' "$device" "$inode")
+fi
 for pid in $(pgrep -u "$(id -u)" wineserver || true); do
     [[ $(readlink "/proc/$pid/cwd" 2>/dev/null) == */"$folder" ]] && server="running (process $pid)"
 done

@@ -11,7 +11,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 id=org.recognizer.Recognizer
-icons=(share/icons/hicolor/scalable/apps/$id.svg)
+icons=("share/icons/hicolor/scalable/apps/$id.svg")
 for size in 16 24 32 48 64 128 256; do
     icons+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done

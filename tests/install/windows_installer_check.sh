@@ -53,7 +53,7 @@ run() {
 value() { wine reg query "$key" /v "$1" 2>/dev/null | sed -n "s/^ *$1 *REG_[A-Z_]* *//p" | tr -d '\r'; }
 entries() { wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' |
     grep -c 'DisplayName *REG_SZ *Recognizer$' || true; }
-files() { (cd "$installed" && ls | sort | tr '\n' ' '); }
+files() { find "$installed" -mindepth 1 -maxdepth 1 -printf '%f\n' 2>/dev/null | sort | tr '\n' ' '; }
 
 # An older build of the same program stands in for an older version.
 older=$work/recognizer-0.9.0-setup.exe
