@@ -32,7 +32,10 @@ namespace Native {
 
 // Starts the window system. Where it cannot (no display, or one that
 // refuses the program) the program ends with status 1 and one line on
-// standard error that says why; so it does when the display is lost later.
+// standard error that says why; so it does when the display is lost later,
+// never by a signal. The window system's own scaling is off: the layer
+// scales the design to the screen (ScreenPixelsPerInch). Assistive
+// technology knows the application by the program file's name.
 TNativeHandle<TNativeApplication> OpenApplication(int& argc, char** argv);
 
 // Shows nothing itself: dispatches events until the main form is closed, and
@@ -49,8 +52,9 @@ String ProgramFilePath();
 // The text with every character in lower case, as the window system has it.
 String LowerCase(const String& text);
 
-// A box with the error icon, the title, the text and one OK button, over the
-// active window or else over `owner` (which may be null).
+// A box that shows the window system's error icon, the title, the text and
+// one OK button, over the active window or else over `owner` (which may be
+// null).
 void ShowErrorBox(const TNativeForm* owner, const String& title, const String& text);
 
 // ---- Forms ----------------------------------------------------------------
@@ -109,7 +113,17 @@ struct TControlRow {
 // The form's controls, one for each row and in the rows' order, which is the
 // order they are created in: each lies over those before it. Labels and check
 // boxes are drawn on the form's background; the memo's lines are the program's,
-// which the user cannot undo.
+// which the user cannot undo. Each native object bears its row's Name.
+//
+// What the controls do of themselves, the user's input:
+// - Tab and Shift+Tab visit the controls by TabPosition, whatever order the
+//   window system would take; in the memo too, which takes no tab;
+// - Return and keypad Enter press a focused button, and do nothing on a
+//   check box or in a text box (a form has no default button); Space presses
+//   a focused button and toggles a focused check box;
+// - a text box takes at most Layer::UserTextLimit characters from the user,
+//   and what the user types, pastes or drops into it is cut at its first
+//   line break.
 std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, const std::vector<TControlRow>& rows);
 
 String FormCaption(const TNativeForm& form);
