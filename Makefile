@@ -26,41 +26,40 @@ deps-web:
 deps-test:
 	@scripts/bootstrap.sh test
 
-# Configuring every time applies a changed preset; it is quick when nothing changed.
+# Each tree from its preset: configured every time, so that a changed preset
+# applies (quick when nothing changed), then built. $(call tree,PRESET[,OPTIONS[,TARGETS]])
+define tree
+	@cmake --preset $(1) $(2) >/dev/null
+	cmake --build --preset $(1) -j $(JOBS) $(3)
+endef
+
 build-program: deps-run
-	@cmake --preset program >/dev/null
-	cmake --build --preset program -j $(JOBS)
+	$(call tree,program)
 
 build: deps-test
-	@cmake --preset default >/dev/null
-	cmake --build --preset default -j $(JOBS)
+	$(call tree,default)
 
 # The whole suite again, with AddressSanitizer and UndefinedBehaviorSanitizer.
 build-sanitize: deps-test
-	@cmake --preset sanitize >/dev/null
-	cmake --build --preset sanitize -j $(JOBS)
+	$(call tree,sanitize)
 
 build-fuzz: deps-test
-	@cmake --preset fuzz -DFUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
-	cmake --build --preset fuzz -j $(JOBS)
+	$(call tree,fuzz,-DFUZZ_SECONDS=$(FUZZ_SECONDS))
 
 # The program for Windows and its tests, cross-built with MinGW-w64.
 build-windows: deps-test
-	@cmake --preset windows >/dev/null
-	cmake --build --preset windows -j $(JOBS)
+	$(call tree,windows)
 
 # The program and its tests as web pages, built with Emscripten.
 build-web: deps-test
-	@cmake --preset web >/dev/null
-	cmake --build --preset web -j $(JOBS)
+	$(call tree,web)
 
 run: build-program
 	@build-program/app/qt/recognizer
 
 # The page alone, served on 127.0.0.1 until Ctrl+C.
 run-web: deps-web
-	@cmake --preset web -DBUILD_TESTING=OFF >/dev/null
-	cmake --build --preset web -j $(JOBS) --target web_site
+	$(call tree,web,-DBUILD_TESTING=OFF,--target web_site)
 	@scripts/serve-web.py build-web/app/web/site
 
 # The Windows tree first: the Linux tree's end-to-end tests run its program under Wine.
@@ -101,12 +100,12 @@ fuzz-long: build-fuzz
 # take-over in each engine, and its start on a phone's network.
 bench: build build-windows build-web
 	build/bench/qt/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" dbus-run-session -- \
+	. build/tree.env && xvfb-run --auto-servernum --server-args="-screen 0 $$TEST_SCREEN -noreset" dbus-run-session -- \
 		build/bench/qt/startup_bench --runs $(RUNS) build/app/qt/recognizer build/bench/qt/reference_window \
 		build/bench/qt/empty_window
 	QT_QPA_PLATFORM=offscreen build/bench/qt/response_bench
 	scripts/bench-wine.sh $(RUNS) build/bench/qt/startup_bench build-windows
-	/usr/bin/python3 bench/web/web_bench.py build-web/app/web/site $(RUNS)
+	. build-web/tree.env && $$PYTHON bench/web/web_bench.py build-web/app/web/site $(RUNS)
 
 # A PNG of the window, taken on a virtual display.
 screenshot: build

@@ -9,6 +9,8 @@
 set -euo pipefail
 runs=$1 bench=$2 tree=$(cd "$3" && pwd)
 scripts=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=/dev/null  # written by CMake into the tree
+source "$tree/tree.env"
 prefix=$tree/wine-prefix-bench
 stripped=$(mktemp -d)
 "$scripts/wine-prefix.sh" make "$prefix"
@@ -21,5 +23,5 @@ DISPLAY=$(cat "$prefix.display") WINEPREFIX=$prefix "$bench" --runs "$runs" --wi
     "$stripped/recognizer.exe" "$stripped/reference_window.exe" "$stripped/empty_window.exe"
 # Counted: what each asks of Wine's server, by a server of its own that traces it all.
 "$scripts/wine-prefix.sh" down "$prefix"
-/usr/bin/python3 "$scripts/../bench/win32/server_requests.py" "$prefix" "$tree/tests/win32/win_probe.exe" 3 \
+"$PYTHON" "$scripts/../bench/win32/server_requests.py" "$TEST_SCREEN" "$prefix" "$tree/tests/win32/win_probe.exe" 3 \
     "$stripped/recognizer.exe" "$stripped/reference_window.exe" "$stripped/empty_window.exe"

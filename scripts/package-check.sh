@@ -24,5 +24,4 @@ echo "package-check: two builds gave the same bytes: $(find "$first" -mindepth 1
 lintian --fail-on error,warning --display-info build-package/*.deb
 echo "package-check: lintian found no error and no warning"
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package-windows/CMakeCache.txt)
-tests/install/windows_installer_check.sh "$version"
+tests/install/windows_installer_check.sh build-package-windows

@@ -6,13 +6,13 @@
 # The program is built without time stamps and the archive is dated by the
 # last commit, so that the same commit always gives the same bytes.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-umask 022
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+source "$(dirname "$0")/package-env.sh"
 cmake --preset windows-package >/dev/null
 cmake --build --preset windows-package -j "$(nproc)" >/dev/null
 tree=build-package-windows
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $tree/CMakeCache.txt)
+# shellcheck source=/dev/null  # written by CMake into the tree
+source "$tree/tree.env"
+version=$RECOGNIZER_VERSION
 program=$tree/app/win32/recognizer.exe
 mkdir -p build-package
 

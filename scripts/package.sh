@@ -5,9 +5,7 @@
 # archive beside them. The last commit's time stamps everything in them, so
 # that the same commit always gives the same bytes.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-umask 022
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+source "$(dirname "$0")/package-env.sh"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 eval "$(dpkg-buildflags --export=sh)"
 cmake --preset package >/dev/null

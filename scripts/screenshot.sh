@@ -5,9 +5,11 @@
 set -euo pipefail
 build_dir=$(realpath "$1")
 output=$(realpath -m "$2")
+# shellcheck source=/dev/null  # written by CMake into the tree
+source "$build_dir/tree.env"
 
 if [[ -z ${SCREENSHOT_INSIDE_XVFB:-} ]]; then
-    SCREENSHOT_INSIDE_XVFB=1 exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "$0" "$@"
+    SCREENSHOT_INSIDE_XVFB=1 exec xvfb-run --auto-servernum --server-args="-screen 0 $TEST_SCREEN" "$0" "$@"
 fi
 
 "$build_dir/app/qt/recognizer" &

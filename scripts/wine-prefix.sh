@@ -8,8 +8,11 @@
 #                                     desktop is up, kept so by PROBE (the Windows
 #                                     tree's win_probe.exe) until the tests end
 #   wine-prefix.sh down PREFIX        stops all of it
+# PREFIX is a folder of a build tree, whose settings (tree.env) it takes.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/wine-layout.sh"
+# shellcheck source=/dev/null  # written by CMake into the tree
+source "$(dirname "$2")/tree.env"
 export WINEPREFIX=$2 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 case $1 in
 make)
@@ -19,7 +22,7 @@ make)
         [[ -f $WINEPREFIX/system.reg ]] || { echo "wine-prefix.sh: Wine could not make $WINEPREFIX" >&2; exit 1; }
         # Tahoma is on every Windows; Wine's own copy (Debian's fonts-wine) is
         # not among the fonts it finds unless it is in the system's folder.
-        cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+        cp "$WINE_FONT_DIR/tahoma.ttf" "$WINE_FONT_DIR/tahomabd.ttf" "$WINEPREFIX/drive_c/windows/Fonts/"
         # There is no window manager on the tests' display: without this Wine
         # waits a second for one at every window it shows or destroys.
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
@@ -33,7 +36,7 @@ up)
     fi
     # The display's number comes once the server listens; it does not reset
     # when its last client leaves, between two tests.
-    exec {numbers}< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null & echo "pid $!")
+    exec {numbers}< <(Xvfb -displayfd 1 -screen 0 "$TEST_SCREEN" -nolisten tcp -noreset 2>/dev/null & echo "pid $!")
     read -r -u "$numbers" _ xvfb
     read -r -t 30 -u "$numbers" number || { echo "wine-prefix.sh: Xvfb did not start" >&2; exit 1; }
     echo "$xvfb" >"$WINEPREFIX.xvfb"

@@ -7,7 +7,7 @@ own threads, up to and with its main thread's first get_message that finds
 nothing waiting. The counts repeat to within a few requests; the median of
 ROUNDS starts is printed, and ours beside the reference's.
 
-    server_requests.py PREFIX PROBE ROUNDS PROGRAM REFERENCE EMPTY
+    server_requests.py SCREEN PREFIX PROBE ROUNDS PROGRAM REFERENCE EMPTY
 
 Run it under scripts/wine-layout.sh's placing (bench-wine.sh does), with the
 prefix's own server and X server stopped: it starts its own."""
@@ -65,10 +65,10 @@ def stop(process):
 
 
 def main():
-    prefix, probe, rounds, programs = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4:7]
+    screen, prefix, probe, rounds, programs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5:8]
     work = tempfile.mkdtemp(prefix='server-requests-')
     environment = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG='-all', WINEDLLOVERRIDES='mscoree,mshtml=')
-    xvfb = started(['Xvfb', '-displayfd', '1', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp', '-noreset'],
+    xvfb = started(['Xvfb', '-displayfd', '1', '-screen', '0', screen, '-nolisten', 'tcp', '-noreset'],
                    environment, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     environment['DISPLAY'] = ':' + xvfb.stdout.readline().decode().strip()
     trace_path = os.path.join(work, 'trace')

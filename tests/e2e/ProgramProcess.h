@@ -84,7 +84,7 @@ class PrivateXServer
 {
 public:
     // With a cookie file, the server takes only clients that show a cookie from it.
-    bool Start(const QString& cookieFile = {}, const QString& screen = QStringLiteral("1280x1024x24"));
+    bool Start(const QString& cookieFile = {}, const QString& screen = QStringLiteral(TEST_SCREEN));
     const QString& Display() const { return display_; }
     std::string HowItEnded() { return ::HowItEnded(server_); }
     void Kill();

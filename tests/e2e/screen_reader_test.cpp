@@ -54,7 +54,7 @@ protected:
     {
         QProcess reader;
         reader.setProcessEnvironment(environment);
-        reader.start(QStringLiteral("/usr/bin/python3"), QStringList{Reader} + arguments);
+        reader.start(QStringLiteral(PYTHON), QStringList{Reader} + arguments);
         if (!reader.waitForFinished(30000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
             failure = "accessible_names.py " + HowItEnded(reader);
             return {};

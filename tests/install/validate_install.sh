@@ -12,7 +12,8 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 id=org.recognizer.Recognizer
 icons=("share/icons/hicolor/scalable/apps/$id.svg")
-for size in 16 24 32 48 64 128 256; do
+read -r -a sizes <"$(dirname "$0")/../../app/icons/sizes"
+for size in "${sizes[@]}"; do
     icons+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
 for file in bin/recognizer share/applications/$id.desktop share/metainfo/$id.metainfo.xml "${icons[@]}"; do

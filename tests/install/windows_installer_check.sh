@@ -11,11 +11,13 @@
 #   the user put into the folder;
 # - /D= installs into another folder;
 # - the archive holds exactly the files its read-me lists.
-#   windows_installer_check.sh VERSION
+#   windows_installer_check.sh TREE   (the tree that built them)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-layout.sh"
 cd "$(dirname "$0")/../.."
-version=$1
+# shellcheck source=/dev/null  # written by CMake into the tree
+source "$1/tree.env"
+version=$RECOGNIZER_VERSION
 setup=build-package/recognizer-$version-setup.exe
 archive=build-package/recognizer-$version-win64.zip
 program=build-package-windows/app/win32/recognizer.exe
@@ -34,7 +36,7 @@ fail() {
 }
 seconds() { date +%s.%N; }
 
-exec {numbers}< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null & echo "pid $!")
+exec {numbers}< <(Xvfb -displayfd 1 -screen 0 "$TEST_SCREEN" -nolisten tcp -noreset 2>/dev/null & echo "pid $!")
 read -r -u "$numbers" _ xvfb
 read -r -t 30 -u "$numbers" number || fail "Xvfb did not start"
 export DISPLAY=:$number

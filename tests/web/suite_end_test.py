@@ -67,7 +67,7 @@ class ASuiteThatEndsEarly(unittest.TestCase):
         file: a process it left behind would hold a pipe open."""
         errors = tempfile.TemporaryFile('w+')
         self.addCleanup(errors.close)
-        suite = subprocess.Popen(['/usr/bin/python3', '-c', SUITE, ENGINE, *limit], stdout=subprocess.PIPE,
+        suite = subprocess.Popen([sys.executable, '-c', SUITE, ENGINE, *limit], stdout=subprocess.PIPE,
                                  stderr=errors, text=True)
         self.addCleanup(suite.stdout.close)
         self.addCleanup(lambda: suite.poll() is None and suite.kill())

@@ -12,7 +12,11 @@ fi
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/bin"
+# The prefix is a folder of a tree of its own, whose settings name fonts
+# that stand in for Tahoma.
+mkdir "$work/bin" "$work/fonts"
+touch "$work/fonts/tahoma.ttf" "$work/fonts/tahomabd.ttf"
+printf 'WINE_FONT_DIR=%s\nTEST_SCREEN=640x480x24\n' "$work/fonts" >"$work/tree.env"
 for name in wine wineboot wineserver; do
     cat >"$work/bin/$name" <<EOF
 #!/usr/bin/env bash
