@@ -8,6 +8,7 @@ them are stopped when their `with` block ends, however it ends."""
 import atexit
 import base64
 import contextlib
+import fcntl
 import faulthandler
 import functools
 import gzip
@@ -17,6 +18,7 @@ import os
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -609,9 +611,74 @@ def _x_server(width, height):
         server.wait()
 
 
+def _listening(port):
+    """Whether a socket listens on 127.0.0.1:port, from the kernel's table."""
+    with open('/proc/net/tcp') as table:
+        return any(fields[1] == '0100007F:%04X' % port and fields[3] == '0A'
+                   for fields in (line.split() for line in table.readlines()[1:]))
+
+
+@contextlib.contextmanager
+def _inspector_port():
+    """A port on 127.0.0.1 for one WebKit browser's inspector, held for it
+    until it ends. WebKitWebDriver would take a free port of the system's
+    choosing, close it and hand it to the browser, and another program's
+    bind to any port could take it in between (it did, one start in some
+    thousands). So the port comes from below the range the system chooses
+    from, where no bind to any port lands, and a lock on its number keeps it
+    from this machine's other suites."""
+    with open('/proc/sys/net/ipv4/ip_local_port_range') as ports:
+        lowest_chosen = int(ports.read().split()[0])
+    folder = os.path.join('/tmp', 'recognizer-inspector-ports-%d' % os.getuid())
+    os.makedirs(folder, exist_ok=True)
+    first = lowest_chosen - 8192
+    for port in sorted(range(first, lowest_chosen), key=lambda port: (port - os.getpid()) % 8192):
+        lock = open(os.path.join(folder, str(port)), 'w')
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            with socket.socket() as probe:
+                probe.bind(('127.0.0.1', port))
+        except OSError:
+            lock.close()
+            continue
+        try:
+            yield port
+        finally:
+            lock.close()
+        return
+    raise RuntimeError('no port for the inspector free from %d to %d' % (first, lowest_chosen - 1))
+
+
+@contextlib.contextmanager
+def _webkit_browser(environment):
+    """MiniBrowser under automation, its inspector on a port of its own;
+    yields that port once the browser listens on it."""
+    with _inspector_port() as port:
+        browser = subprocess.Popen([WEBKIT_BROWSER, '--automation'], stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                   env=dict(environment, WEBKIT_INSPECTOR_SERVER='127.0.0.1:%d' % port))
+        said = []
+        threading.Thread(target=lambda: said.extend(browser.stderr), daemon=True).start()
+        try:
+            deadline = time.monotonic() + 30
+            while not _listening(port):
+                if browser.poll() is not None or time.monotonic() > deadline:
+                    raise RuntimeError('MiniBrowser did not listen on 127.0.0.1:%d (%s); it said: %s' % (
+                        port, 'status %s' % browser.returncode if browser.returncode is not None else 'in 30 s',
+                        b''.join(said).decode(errors='replace').strip()))
+                time.sleep(0.01)
+            yield port
+        finally:
+            browser.terminate()
+            try:
+                browser.wait(10)
+            except subprocess.TimeoutExpired:
+                browser.kill()
+                browser.wait()
+
+
 @contextlib.contextmanager
 def _webkit(width, height, scale, dark):
-    from selenium.webdriver import WebKitGTKOptions
     from selenium.webdriver.webkitgtk.service import Service
     if scale != 1:
         raise ValueError('WebKitGTK is driven here at one device pixel per CSS pixel only')
@@ -620,24 +687,29 @@ def _webkit(width, height, scale, dark):
         environment.update({'DISPLAY': display, 'GDK_BACKEND': 'x11', 'GDK_SCALE': '1'})
         if dark:
             environment['GTK_THEME'] = 'Adwaita:dark'
-        service = Service(WEBKIT_DRIVER, env=environment)
-        service.start()
-        try:
-            options = WebKitGTKOptions()
-            options.binary_location = WEBKIT_BROWSER
-            options.add_argument('--automation')
-            options.set_capability('pageLoadStrategy', 'none')
-            driver = webdriver.Remote(command_executor=service.service_url, options=options)
+        with _webkit_browser(environment) as inspector:
+            service = Service(WEBKIT_DRIVER, service_args=['--target=127.0.0.1:%d' % inspector], env=environment)
+            service.start()
             try:
-                # The window's size less its tool bar's is the viewport's.
-                driver.set_window_rect(0, 0, width, height)
-                inner = driver.execute_script('return [innerWidth, innerHeight]')
-                driver.set_window_rect(0, 0, 2 * width - inner[0], 2 * height - inner[1])
-                yield WebKitPage(driver)
+                yield from _webkit_session(service, width, height)
             finally:
-                driver.quit()
-        finally:
-            service.stop()
+                service.stop()
+
+
+def _webkit_session(service, width, height):
+    from selenium.webdriver import WebKitGTKOptions
+    options = WebKitGTKOptions()
+    options.binary_location = WEBKIT_BROWSER
+    options.set_capability('pageLoadStrategy', 'none')
+    driver = webdriver.Remote(command_executor=service.service_url, options=options)
+    try:
+        # The window's size less its tool bar's is the viewport's.
+        driver.set_window_rect(0, 0, width, height)
+        inner = driver.execute_script('return [innerWidth, innerHeight]')
+        driver.set_window_rect(0, 0, 2 * width - inner[0], 2 * height - inner[1])
+        yield WebKitPage(driver)
+    finally:
+        driver.quit()
 
 
 @contextlib.contextmanager
