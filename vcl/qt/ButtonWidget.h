@@ -8,6 +8,8 @@
 // Space does. It never becomes a default button of its window.
 class ButtonWidget : public QPushButton
 {
+    Q_OBJECT
+
 public:
     explicit ButtonWidget(QWidget* parent) : QPushButton(parent) {}
 

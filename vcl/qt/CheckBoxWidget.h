@@ -7,6 +7,8 @@
 // on its indicator and text.
 class CheckBoxWidget : public QCheckBox
 {
+    Q_OBJECT
+
 public:
     explicit CheckBoxWidget(QWidget* parent) : QCheckBox(parent) {}
 

@@ -23,6 +23,8 @@
 // what goes past it is left out, with a beep.
 class EditWidget : public QLineEdit
 {
+    Q_OBJECT
+
 public:
     explicit EditWidget(QWidget* parent);
 

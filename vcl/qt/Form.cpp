@@ -37,6 +37,8 @@ void FollowButtonFace(QWidget* window)
 // brings the form its new button face.
 class DesktopFollower : public QObject
 {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
 
@@ -48,7 +50,8 @@ protected:
             if (QGuiApplication::font() != desktop)
                 QGuiApplication::setFont(desktop);
         } else if (event->type() == QEvent::ApplicationPaletteChange) {
-            FollowButtonFace(static_cast<QWidget*>(watched));
+            if (auto* window = qobject_cast<QWidget*>(watched))
+                FollowButtonFace(window);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -114,3 +117,5 @@ void ShowForm(TNativeForm& form)
 }
 
 } // namespace Native
+
+#include "Form.moc"

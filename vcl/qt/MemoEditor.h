@@ -7,6 +7,8 @@
 // the program writes into it.
 class MemoEditor : public QPlainTextEdit
 {
+    Q_OBJECT
+
 public:
     explicit MemoEditor(QWidget* parent);
 

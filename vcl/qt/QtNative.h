@@ -25,10 +25,15 @@ struct TNativeApplication {
     std::unique_ptr<QApplication> App;
 };
 
-// The control's widget as the kind it was created as.
+// The control's widget as the class it was created as; a control of another
+// class is a fault of the layer's, said as an error rather than followed.
 template <class TWidget> TWidget* WidgetAs(const TNativeControl& control)
 {
-    return static_cast<TWidget*>(control.Widget);
+    auto* widget = qobject_cast<TWidget*>(control.Widget);
+    if (!widget)
+        throw Exception("the control " + control.Widget->objectName().toStdString() + " is no " +
+                        TWidget::staticMetaObject.className());
+    return widget;
 }
 
 // The font of a control of the form: the form's, bold or of another height as its row says.
