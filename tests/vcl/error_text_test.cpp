@@ -138,16 +138,48 @@ TEST(LongQuotedText, OfAtMostTwoHundredCharactersIsKeptWhole)
     EXPECT_EQ(Without(shown, U'\u200B'), U"''" + std::u32string(200, U'w') + U"''");
 }
 
-TEST(Utf8, MalformedBytesBecomeReplacementCharacters)
+TEST(Utf8, WellFormedTextRoundTrips)
 {
-    EXPECT_EQ(Utf8ToUtf32("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), U"a\u00E9\u20AC\U0001F600");
-    EXPECT_EQ(Utf8ToUtf32("\xFF\xC3"), U"\uFFFD\uFFFD");
-    EXPECT_EQ(Utf8ToUtf32("\xC0\xAF"), U"\uFFFD\uFFFD"); // overlong "/"
-    EXPECT_EQ(Utf8ToUtf32("\xED\xA0\x80"), U"\uFFFD");   // a surrogate
-    // A byte that leads no sequence is one replacement, and so is each continuation byte after it.
-    EXPECT_EQ(Utf8ToUtf32("\xFF\x80\x80"), U"\uFFFD\uFFFD\uFFFD");
-    EXPECT_EQ(Utf8ToUtf32("\xF5\x80\x80\x80"), U"\uFFFD\uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(Utf8ToUtf32("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF"),
+              U"a\u00E9\u20AC\U0001F600\U0010FFFF");
     EXPECT_EQ(Utf32ToUtf8(U"a\u00E9\u20AC\U0001F600"), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
 }
+
+struct MalformedCase {
+    const char* name;
+    std::string_view bytes;
+    std::u32string_view characters;
+    friend void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Utf8Malformed : public testing::TestWithParam<MalformedCase>
+{
+};
+
+// Each byte that begins no well-formed sequence, and each longest start of
+// one that breaks off, is one U+FFFD: the Unicode Standard's examples of
+// that practice (section 3.9, "U+FFFD Substitution of Maximal Subparts").
+TEST_P(Utf8Malformed, BecomesOneReplacementForEachMaximalSubpart)
+{
+    EXPECT_EQ(Utf8ToUtf32(GetParam().bytes), GetParam().characters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnicodeStandard, Utf8Malformed,
+    testing::Values(MalformedCase{"Mixed", "\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64",
+                                  std::u32string_view(U"a\uFFFD\uFFFD\uFFFDb\uFFFDc\uFFFD\uFFFDd")},
+                    MalformedCase{"NonShortestForms", "\xC0\xAF\xE0\x80\xBF\xF0\x81\x82\x41",
+                                  std::u32string_view(U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDA")},
+                    MalformedCase{"Surrogates", "\xED\xA0\x80\xED\xBF\xBF\xED\xAF\x41",
+                                  std::u32string_view(U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDA")},
+                    MalformedCase{"OtherIllFormed", "\xF4\x91\x92\x93\xFF\x41\x80\xBF\x42",
+                                  std::u32string_view(U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDA\uFFFD\uFFFDB")},
+                    MalformedCase{"Truncated", "\xE1\x80\xE2\xF0\x91\x92\xF1\xBF\x41",
+                                  std::u32string_view(U"\uFFFD\uFFFD\uFFFD\uFFFDA")},
+                    // Leads of no sequence at all, and a sequence cut off by the text's end.
+                    MalformedCase{"F5ToFF", "\xFF\x80\x80\xF5\x80\x80\x80",
+                                  std::u32string_view(U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD")},
+                    MalformedCase{"CutAtTheEnd", "a\xF0\x9F\x98", std::u32string_view(U"a\uFFFD")}),
+    [](const testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
 
 } // namespace

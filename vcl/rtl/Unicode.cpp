@@ -28,21 +28,34 @@ char32_t DecodeUtf8At(std::string_view utf8, std::size_t& at)
     const unsigned char lead = byte(at++);
     if (lead < 0x80)
         return lead;
-    // C0, C1 and F5 to FF lead nothing valid.
-    const int length = lead >= 0xF0 && lead < 0xF5   ? 4
-                       : lead >= 0xE0 && lead < 0xF0 ? 3
-                       : lead >= 0xC2 && lead < 0xE0 ? 2
-                                                     : 0;
-    if (length == 0 || at + length - 1 > utf8.size())
+    // The well-formed sequences: a lead's length, and the range of the byte
+    // after it, narrower where it would be overlong, a surrogate or past
+    // U+10FFFF; C0, C1 and F5 to FF lead none.
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : low;
+        high = lead == 0xED ? 0x9F : high;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;
+    } else {
         return Replacement;
+    }
+    // What begins a well-formed sequence and breaks off is one replacement.
     char32_t c = lead & (0x7F >> length);
     for (int i = 1; i < length; ++i) {
-        if ((byte(at) & 0xC0) != 0x80)
+        if (at == utf8.size() || byte(at) < low || byte(at) > high)
             return Replacement;
         c = (c << 6) | (byte(at++) & 0x3F);
+        low = 0x80;
+        high = 0xBF;
     }
-    const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
-    return overlong || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000) ? Replacement : c;
+    return c;
 }
 
 std::u32string Utf8ToUtf32(std::string_view utf8)

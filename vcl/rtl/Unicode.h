@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
-// The character that starts at `at`, and `at` moved to the next one; a
-// malformed byte is U+FFFD.
+// The character that starts at `at`, and `at` moved to the next one. What is
+// malformed is U+FFFD: a byte that begins no well-formed sequence, or the
+// longest start of one that breaks off, as the Unicode Standard advises.
 char32_t DecodeUtf8At(std::string_view utf8, std::size_t& at);
 
 // UTF-8 to code points and back; a malformed byte becomes U+FFFD.
