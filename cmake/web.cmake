@@ -5,7 +5,7 @@
 # the form's build.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
-# Optimised across the program's files as it is linked: a tenth smaller, and
-# the functions that start it fewer.
+# Optimised across the program's files as it is linked: smaller, and the
+# functions that start it fewer (bench/web/web_bench.py measures both).
 add_compile_options(-flto)
 add_link_options(-flto)

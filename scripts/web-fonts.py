@@ -5,7 +5,7 @@
 #   user types (Latin, Cyrillic, their punctuation and signs), which the page
 #   waits for, and the rest of the face (Arabic above all), which a browser
 #   fetches only when some text needs it: on a phone's network the whole
-#   faces held the program back behind their 116 kB;
+#   faces held the program back behind their bytes (bench/web/web_bench.py);
 # - lines as high as the face's Windows ascent and descent (usWinAscent,
 #   usWinDescent), which a form design counts in. The face asks browsers for
 #   its typographic metrics instead, which make a line of 8-point Tahoma 10

@@ -539,7 +539,7 @@ class TheCheckers(ThePage):
     document after start-up, and Chromium's own check that the page can be
     installed."""
 
-    # What axe-core finds that the page keeps, each for the reason the README gives: a best practice, and
+    # What axe-core finds that the page keeps, each for the reason DEVELOPING.md gives: a best practice, and
     # in the designed layout the two check boxes whose middles are 23 px apart (the window's design places them).
     KEPT = {'page-has-heading-one': ['html'], 'target-size': ['CheckBox2', 'CheckBox3']}
 

@@ -3,7 +3,7 @@
 // for what assistive technology is told and for the end of its window, by
 // its window procedure: the common controls' subclassing would load their
 // library at start, a share of the start under Wine that scripts/bench-wine.sh
-// measures (the README gives it).
+// measures (bench/README.md gives it).
 #include "Win32Native.h"
 
 #include "vcl/contract/Layer.h"
