@@ -21,9 +21,6 @@ public:
     ~HeldStandardError() { Release(); }
 
     void Hold();
-    bool Holding() const { return held_ >= 0; }
-    // Standard error as it was before it was held.
-    int OriginalFd() const { return saved_; }
     // Gives standard error back and returns what was written meanwhile.
     QByteArray Release();
 

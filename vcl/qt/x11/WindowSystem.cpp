@@ -5,9 +5,10 @@
 #include "LostDisplay.h"
 #include "NoDisplay.h"
 
+#include <atomic>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -22,18 +23,40 @@ struct Start {
     QByteArray LostLine;
     QByteArray CrashLine;
     volatile std::sig_atomic_t Active = 0;
+    // The standard error the program was started with, apart from the one
+    // that holds what is said meanwhile, and never closed.
+    int SayTo = STDERR_FILENO;
 };
 Start Starting;
+// Taken by the first way of ending to get there. The X library's exit on one
+// thread and a crash on another could each end the start; the second one
+// used to end the program before the first had said anything, or write to
+// the held output as it was being closed.
+std::atomic_flag Ending = ATOMIC_FLAG_INIT;
 
 // A write to a connection that broke raises SIGPIPE.
 constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGPIPE};
 struct sigaction PreviousActions[std::size(CrashSignals)];
 
-void SayAndEnd(const QByteArray& line)
+// Says the line and ends the program with status 1; safe in a signal
+// handler. Any other way of ending that gets here waits for that end.
+[[noreturn]] void SayOnceAndEnd(const QByteArray& line)
 {
-    std::fprintf(stderr, "%s: %s\n", Starting.ProgramName.constData(), line.constData());
-    std::fflush(stderr);
-    std::_Exit(1);
+    if (Ending.test_and_set())
+        for (;;)
+            pause();
+    for (qsizetype at = 0; at < line.size();) {
+        const ssize_t count = write(Starting.SayTo, line.constData() + at, static_cast<size_t>(line.size() - at));
+        if (count <= 0)
+            break;
+        at += count;
+    }
+    _exit(1);
+}
+
+[[noreturn]] void SayAndEnd(const QByteArray& line)
+{
+    SayOnceAndEnd(Starting.ProgramName + ": " + line + '\n');
 }
 
 // Qt gives up on a display it cannot open with a fatal message.
@@ -63,15 +86,7 @@ void EndStartInOneLine()
 // Any other crash while Qt starts is said as one.
 void EndStartOnCrash(int)
 {
-    const QByteArray& line = AnX11ConnectionWasClosed() ? Starting.LostLine : Starting.CrashLine;
-    const int fd = Starting.Output.Holding() ? Starting.Output.OriginalFd() : STDERR_FILENO;
-    for (qsizetype at = 0; at < line.size();) {
-        const ssize_t count = write(fd, line.constData() + at, static_cast<size_t>(line.size() - at));
-        if (count <= 0)
-            break;
-        at += count;
-    }
-    _exit(1);
+    SayOnceAndEnd(AnX11ConnectionWasClosed() ? Starting.LostLine : Starting.CrashLine);
 }
 
 // Returns the message handler that was in place.
@@ -82,6 +97,8 @@ QtMessageHandler BeginStart(const char* program)
     Starting.LostLine = Starting.ProgramName + ": " + LostDisplayLine(qgetenv("DISPLAY"), {}) + '\n';
     Starting.CrashLine = Starting.ProgramName + ": the window system crashed while it started\n";
     Starting.Active = 1;
+    if (const int fd = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0); fd >= 0)
+        Starting.SayTo = fd;
     static const bool exitHandled = std::atexit(EndStartInOneLine) == 0;
     (void)exitHandled;
     struct sigaction crash {
