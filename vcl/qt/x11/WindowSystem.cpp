@@ -28,10 +28,10 @@ struct Start {
     int SayTo = STDERR_FILENO;
 };
 Start Starting;
-// Taken by the first way of ending to get there. The X library's exit on one
-// thread and a crash on another could each end the start; the second one
-// used to end the program before the first had said anything, or write to
-// the held output as it was being closed.
+// Taken by the first way of ending to get there: the X library's exit on one
+// thread and a crash on another may both end the start, and the second must
+// neither end the program before the first has said why nor write to the
+// held output as the first gives it back and closes it.
 std::atomic_flag Ending = ATOMIC_FLAG_INIT;
 
 // A write to a connection that broke raises SIGPIPE.
