@@ -47,38 +47,37 @@ std::vector<int> TabPositions(const std::vector<TControlDesign>& rows)
 // web_bench.py).
 std::vector<int> FlowPositions(const std::vector<TControlDesign>& rows, const std::vector<int>& tabPositions)
 {
-    using TKey = std::array<int, 7>; // tab position, 1 label or 2 control, row, own row, top, left, row
-    const int count = static_cast<int>(rows.size());
-    std::vector<TKey> keys(rows.size());
-    std::vector<bool> placed(rows.size(), false);
-    for (int i = 0; i < count; ++i) {
-        const TControlDesign& row = rows[static_cast<std::size_t>(i)];
-        TKey& key = keys[static_cast<std::size_t>(i)];
-        key = {INT_MAX, 0, 0, 1, row.Top, row.Left, i};
-        if (tabPositions[static_cast<std::size_t>(i)] != NoTab)
-            key = {tabPositions[static_cast<std::size_t>(i)], 2, i, 1, row.Top, row.Left, i};
+    enum { Place, Kind, OwnRow, Before, Top, Left, Row }; // Kind: 1 a label, 2 a control; Before: 0 another row
+    using TKey = std::array<int, 7>;
+    std::vector<TKey> keys;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i);
+        TKey key = {INT_MAX, 0, 0, 1, rows[i].Top, rows[i].Left, row};
+        if (tabPositions[i] != NoTab)
+            key = {tabPositions[i], 2, row, 1, rows[i].Top, rows[i].Left, row};
         for (std::size_t named = 0; named < rows.size(); ++named)
-            if (rows[named].LabelledBy == row.Name && tabPositions[named] != NoTab)
-                key = {std::min(key[0], tabPositions[named]), 1, i, 1, row.Top, row.Left, i};
-        placed[static_cast<std::size_t>(i)] = key[0] != INT_MAX;
+            if (rows[named].LabelledBy == rows[i].Name && tabPositions[named] != NoTab)
+                key = {std::min(key[Place], tabPositions[named]), 1, row, 1, rows[i].Top, rows[i].Left, row};
+        keys.push_back(key);
     }
-    const auto inReadingOrder = [&](int i) { return TKey{keys[i][4], keys[i][5], keys[i][6]}; };
-    for (int i = 0; i < count; ++i) {
-        if (placed[static_cast<std::size_t>(i)])
+    // A row placed before another has no place of its own.
+    const auto placed = [](const TKey& key) { return key[Place] != INT_MAX && key[Before] == 1; };
+    const auto reading = [](const TKey& key) { return std::array{key[Top], key[Left], key[Row]}; };
+    // Placed before the next row in reading order that has its own place.
+    for (TKey& key : keys) {
+        if (placed(key))
             continue;
-        int next = -1;
-        for (int other = 0; other < count; ++other)
-            if (placed[static_cast<std::size_t>(other)] && inReadingOrder(i) < inReadingOrder(other) &&
-                (next < 0 || inReadingOrder(other) < inReadingOrder(next)))
-                next = other;
-        if (next >= 0)
-            keys[static_cast<std::size_t>(i)] = {
-                keys[next][0], keys[next][1], keys[next][2], 0, keys[i][4], keys[i][5], i};
+        const TKey* next = nullptr;
+        for (const TKey& other : keys)
+            if (placed(other) && reading(key) < reading(other) && (!next || reading(other) < reading(*next)))
+                next = &other;
+        if (next)
+            key = {(*next)[Place], (*next)[Kind], (*next)[OwnRow], 0, key[Top], key[Left], key[Row]};
     }
-    std::vector<int> positions(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        positions[i] =
-            static_cast<int>(std::count_if(keys.begin(), keys.end(), [&](const TKey& key) { return key < keys[i]; }));
+    std::vector<int> positions;
+    for (const TKey& key : keys)
+        positions.push_back(
+            static_cast<int>(std::count_if(keys.begin(), keys.end(), [&](const TKey& other) { return other < key; })));
     return positions;
 }
 
