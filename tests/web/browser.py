@@ -532,6 +532,15 @@ FIREFOX_PREFERENCES = {
 }
 
 
+def _end(process):
+    """Waits for a process asked to end, and kills it after 10 s."""
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 @contextlib.contextmanager
 def _firefox(width, height, scale, dark):
     profile = tempfile.mkdtemp(prefix='firefox-profile-')
@@ -571,11 +580,7 @@ def _firefox(width, height, scale, dark):
             with contextlib.suppress(Exception):
                 bidi('browser.close')
             bidi.close()
-        with contextlib.suppress(subprocess.TimeoutExpired):
-            process.wait(10)
-        if process.poll() is None:
-            process.kill()
-            process.wait()
+        _end(process)
         shutil.rmtree(profile, ignore_errors=True)
 
 
@@ -660,21 +665,18 @@ def _webkit_browser(environment):
         said = []
         threading.Thread(target=lambda: said.extend(browser.stderr), daemon=True).start()
         try:
-            deadline = time.monotonic() + 30
+            deadline = time.monotonic() + START_LIMIT
             while not _listening(port):
                 if browser.poll() is not None or time.monotonic() > deadline:
                     raise RuntimeError('MiniBrowser did not listen on 127.0.0.1:%d (%s); it said: %s' % (
-                        port, 'status %s' % browser.returncode if browser.returncode is not None else 'in 30 s',
+                        port, 'status %s' % browser.returncode if browser.returncode is not None
+                        else 'in %d s' % START_LIMIT,
                         b''.join(said).decode(errors='replace').strip()))
                 time.sleep(0.01)
             yield port
         finally:
             browser.terminate()
-            try:
-                browser.wait(10)
-            except subprocess.TimeoutExpired:
-                browser.kill()
-                browser.wait()
+            _end(browser)
 
 
 @contextlib.contextmanager
