@@ -747,7 +747,9 @@ class BeforeTheProgramRuns(unittest.TestCase):
         self.assertEqual(page.run('const s = document.querySelector("#loading");'
                                   'return [s.getAttribute("role"), s.textContent, s.checkVisibility()]'),
                          ['status', 'Программа загружается…', True])
-        self.assertEqual(page.run('return document.activeElement.dataset.name'), 'Edit1')
+        # The caret at the text's start, as autofocus leaves it, nothing selected.
+        self.assertEqual(page.run('const f = document.activeElement; return [f.dataset.name, f.selectionStart,'
+                                  ' f.selectionEnd]'), ['Edit1', 0, 0])
         if ENGINE == 'chromium':
             differing_pixels(self, page, 'form1-waiting-web-96dpi', whole_screen=True)
         self.a_cycle(page)

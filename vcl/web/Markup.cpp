@@ -120,8 +120,8 @@ TTabbing TabbingOf(const std::vector<Native::TControlRow>& rows)
 }
 
 // What the element that takes the focus has: how Tab reaches it, whether it
-// has the focus as the page loads and whether it is enabled, and what
-// assistive technology is told of it.
+// takes the focus once the page has painted (waiting.js) and whether it is
+// enabled, and what assistive technology is told of it.
 String FocusAttributes(const Native::TControlRow& row, const TTabbing& tabbing, bool focused)
 {
     String attributes;
@@ -130,7 +130,7 @@ String FocusAttributes(const Native::TControlRow& row, const TTabbing& tabbing, 
     else if (!tabbing.InRowOrder)
         attributes = Attribute("tabindex", std::to_string(row.TabPosition + 1));
     if (focused)
-        attributes += " autofocus";
+        attributes += " data-vcl-autofocus";
     if (!row.Enabled)
         attributes += " disabled";
     if (row.AccessibleName)
@@ -187,7 +187,7 @@ String FormStart(const Native::TFormRow& form, const String& mark, bool waiting)
 String Markup(const Native::TFormRow& form, const std::vector<Native::TControlRow>& rows, bool waiting)
 {
     const TTabbing tabbing = TabbingOf(rows);
-    // Shown as the page loads, the control that Tab reaches first has the focus.
+    // Shown as the page loads, the control that Tab reaches first takes the focus.
     const Native::TControlRow* focused = waiting ? tabbing.First : nullptr;
     String markup = FormStart(form, DesignMark(form, rows), waiting);
     for (const Native::TControlRow& row : rows)

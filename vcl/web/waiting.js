@@ -9,6 +9,11 @@
 // error box open ends the presses, as the box would have; the texts typed
 // after it are kept. The page has this right after the form, so that it runs
 // as soon as the page has read the form, before anything can reach it.
+//
+// The control Tab reaches first takes the focus once the page has painted
+// the form (vcl-painted), unless the user has put it somewhere by then: as
+// the element's autofocus, it held that paint back by about 7 % on two cores
+// (bench/web/web_bench.py).
 (function() {
 const form = document.currentScript.previousElementSibling;
 // {box, text}: the text a box came to hold; {pressed}: a button or check box pressed.
@@ -60,6 +65,16 @@ form.addEventListener('paste', function(event) {
 form.addEventListener('drop', function(event) {
     inserted(event, event.dataTransfer, true);
 }, true);
+
+form.addEventListener('vcl-painted', function() {
+    const first = form.querySelector('[data-vcl-autofocus]');
+    if (!first || document.activeElement !== document.body)
+        return;
+    first.focus();
+    // With the text at its start, as autofocus leaves it (WebKit's focus() selects it all).
+    if (isBox(first))
+        first.setSelectionRange(0, 0);
+}, {once: true});
 
 let selection = null;
 form.addEventListener('vcl-takeover', function() {
