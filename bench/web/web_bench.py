@@ -19,8 +19,9 @@ in HTML and CSS (reference.html) and an empty page (empty.html):
   called); and when main ended, from navigation: the form takes input from
   then on;
 - all of it twice: with the browser free to use every core, and with it
-  pinned to two (so that the figures compare across machines; the server
-  keeps every core);
+  pinned to two (so that the figures compare across machines), in more
+  rounds, shared among several browsers at once, each on two cores of its
+  own (the server keeps two more);
 - in each engine (Chromium, Firefox, WebKitGTK), a new browser each visit:
   the time from navigation to the form taken over by the program;
 - in Chromium on two cores with the network throttled as for a phone (1.6
@@ -35,6 +36,7 @@ import shutil
 import statistics
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'tests', 'web'))
@@ -47,6 +49,10 @@ FONTS_WHEN_NEEDED = ['fonts/tahoma-more.woff2', 'fonts/tahomabd-more.woff2']
 SCRIPT_TARGET = 45 * 1024
 PAINT_TARGETS = {'every core': 1.25, 'two cores': 1.10}
 MAIN_TARGET = 12  # ms
+# On two cores one browser at a time cannot tell 1.10 from 1.25 in 21 rounds: the two-core rounds are more,
+# run by several browsers at once, each on two cores of its own.
+TWO_CORE_ROUNDS = 120
+TWO_CORE_LANES = 6
 ENGINE_RUNS = 11
 # A phone's network: 1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip.
 PHONE_NETWORK = {'offline': False, 'latency': 150, 'downloadThroughput': 1.6e6 / 8, 'uploadThroughput': 750e3 / 8}
@@ -161,33 +167,53 @@ def timings(site, runs):
         for page in ('reference.html', 'empty.html'):
             shutil.copy(os.path.join(os.path.dirname(__file__), page), served)
         with browser.served(served) as site:
-            address = site.address
-            every_core = os.sched_getaffinity(0)
-            cores = sorted(every_core)
-            for what, allowed in (('every core', every_core), ('two cores', set(cores[:2]))):
-                # The browsers this thread starts inherit its cores; the server's thread keeps its own.
-                os.sched_setaffinity(0, allowed)
-                try:
-                    rounds(address, runs, '%s (%d)' % (what, len(allowed)), PAINT_TARGETS[what])
-                finally:
-                    os.sched_setaffinity(0, every_core)
+            cores = sorted(os.sched_getaffinity(0))
+            rounds(site.address, runs, 'every core (%d)' % len(cores), PAINT_TARGETS['every core'], [set(cores)])
+            # Each lane has two cores of its own; the first two are left to the server.
+            lanes = [set(cores[first:first + 2]) for first in range(2, len(cores) - 1, 2)][:TWO_CORE_LANES]
+            rounds(site.address, max(runs, TWO_CORE_ROUNDS), 'two cores (2), %d browsers at a time, each on two '
+                   'cores of its own' % len(lanes), PAINT_TARGETS['two cores'], lanes)
     finally:
         shutil.rmtree(folder)
 
 
-def rounds(address, runs, cores, paint_target):
+def rounds(address, runs, cores, paint_target, lanes):
+    """RUNS rounds shared among the lanes, each a set of cores its browsers
+    are pinned to, all at once."""
     ours, reference, empty, builds = [], [], [], []
-    for round in range(-1, runs):  # one round to warm the disk cache
-        order = [('index.html', ours), ('reference.html', reference)]
-        if round % 2:
-            order.reverse()
-        kept_builds = builds if round >= 0 else None
-        samples = [(first_paint(address, page, 'first-contentful-paint', kept_builds), kept) for page, kept in order]
-        samples.append((first_paint(address, 'empty.html', 'first-paint'), empty))
-        if round >= 0:
-            for value, kept in samples:
-                kept.append(value)
-    _, _, calls, _ = visit(address, 'index.html', 'first-contentful-paint', count_calls=True)
+    lock = threading.Lock()
+
+    def lane(allowed, share):
+        # The browsers this thread starts inherit its cores.
+        os.sched_setaffinity(0, allowed)
+        for round in range(-1, share):  # one round to warm the disk cache
+            order = [('index.html', ours), ('reference.html', reference)]
+            if round % 2:
+                order.reverse()
+            kept_builds = [] if round >= 0 else None
+            samples = [(first_paint(address, page, 'first-contentful-paint', kept_builds), kept)
+                       for page, kept in order]
+            samples.append((first_paint(address, 'empty.html', 'first-paint'), empty))
+            if round >= 0:
+                with lock:
+                    for value, kept in samples:
+                        kept.append(value)
+                    builds.extend(kept_builds)
+
+    threads = [threading.Thread(target=lane, args=(allowed, (runs + len(lanes) - 1 - number) // len(lanes)))
+               for number, allowed in enumerate(lanes)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    if len(ours) != runs:
+        raise RuntimeError('%d of %d rounds done: a lane failed (above)' % (len(ours), runs))
+    every_core = os.sched_getaffinity(0)
+    os.sched_setaffinity(0, lanes[0])
+    try:
+        _, _, calls, _ = visit(address, 'index.html', 'first-contentful-paint', count_calls=True)
+    finally:
+        os.sched_setaffinity(0, every_core)
     print('\nthe browser on %s: first paint of the whole form from navigation (ms), %d rounds, alternating, '
           'a new browser each time' % (cores, runs))
     print('%-16s %26s   %26s   %20s' % ('', 'page: median min max', 'reference: median min max',
