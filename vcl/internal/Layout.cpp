@@ -50,6 +50,7 @@ std::vector<int> FlowPositions(const std::vector<TControlDesign>& rows, const st
     enum { Place, Kind, OwnRow, Before, Top, Left, Row }; // Kind: 1 a label, 2 a control; Before: 0 another row
     using TKey = std::array<int, 7>;
     std::vector<TKey> keys;
+    keys.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i);
         TKey key = {INT_MAX, 0, 0, 1, rows[i].Top, rows[i].Left, row};
@@ -75,6 +76,7 @@ std::vector<int> FlowPositions(const std::vector<TControlDesign>& rows, const st
             key = {(*next)[Place], (*next)[Kind], (*next)[OwnRow], 0, key[Top], key[Left], key[Row]};
     }
     std::vector<int> positions;
+    positions.reserve(keys.size());
     for (const TKey& key : keys)
         positions.push_back(
             static_cast<int>(std::count_if(keys.begin(), keys.end(), [&](const TKey& other) { return other < key; })));
