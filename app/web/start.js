@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the page does before the program starts. Once it has shown the form,
-// or after a short time, it tells the form so (the layer's waiting.js then
-// gives it the focus) and fetches the program, the manifest and the icon
-// (beside its first paint they held that paint back). Until the program has
+// or after a short time, it fetches the program, the manifest and the icon
+// (beside its first paint they held that paint back) and tells the form so
+// (the layer's waiting.js then gives it the focus). Until the program has
 // taken the form over, the page says that it is loading, and what the user
 // does on the form waits for the program (the layer's waiting.js); where the
 // program cannot be had or started, the page says so. The window is laid out in Tahoma's
@@ -82,7 +82,6 @@ var Module = {
         if (started)
             return;
         started = true;
-        document.querySelector('.vcl-form').dispatchEvent(new Event('vcl-painted'));
         const icon = document.querySelector('link[rel="icon"]');
         icon.type = 'image/svg+xml';
         // The manifest's icon too: one request for both.
@@ -107,6 +106,8 @@ var Module = {
                 notHad();
         };
         document.head.append(manifest, webAssembly, script);
+        // Once the program is on its way: the focus lays the page out again.
+        document.querySelector('.vcl-form').dispatchEvent(new Event('vcl-painted'));
     }
     // A hidden page paints nothing, and a browser that tells no paints is not waited for.
     const told = 'PerformanceObserver' in window && (PerformanceObserver.supportedEntryTypes || []).includes('paint');
