@@ -157,6 +157,7 @@ def report(what, ours, reference, target=None):
     if target:
         line += '   %4.2f  %s' % (target, 'within' if statistics.median(ratios) <= target else 'ABOVE')
     print(line)
+    print('%-16s the ratio of the medians: %.3f' % ('', statistics.median(ours) / statistics.median(reference)))
 
 
 def timings(site, runs):
