@@ -12,8 +12,8 @@
 //
 // The control Tab reaches first takes the focus once the page has painted
 // the form (vcl-painted), unless the user has put it somewhere by then: as
-// the element's autofocus, it held that paint back by about 7 % on two cores
-// (bench/web/web_bench.py).
+// the element's autofocus, it held that paint back by about 8 % on two cores
+// (bench/web/web_bench.py's two-core rounds; bench/README.md).
 (function() {
 const form = document.currentScript.previousElementSibling;
 // {box, text}: the text a box came to hold; {pressed}: a button or check box pressed.
