@@ -400,12 +400,17 @@ def differing_pixels(test, page, name, whole_screen=False):
                 return g.getImageData(0, 0, i.width, i.height).data; };
             const p = pixels(x), q = pixels(y);
             let count = 0;
+            const first = [];
             for (let k = 0; k < p.length; k += 4)
                 if (Math.max(Math.abs(p[k] - q[k]), Math.abs(p[k + 1] - q[k + 1]), Math.abs(p[k + 2] - q[k + 2]))
-                        > tolerance)
-                    ++count;
-            return count;''', base64.b64encode(taken).decode(), base64.b64encode(reviewed).decode(), TOLERANCE)
-    test.assertEqual(differing, 0, 'the page differs from %s; see %s' % (golden, actual))
+                        > tolerance && ++count <= 8)
+                    first.push([(k / 4) % x.width, Math.floor(k / 4 / x.width), [...p.slice(k, k + 3)],
+                                [...q.slice(k, k + 3)]]);
+            return [count, first];''', base64.b64encode(taken).decode(), base64.b64encode(reviewed).decode(), TOLERANCE)
+    test.assertNotEqual(differing, -1, 'the page is not of the size of %s; see %s' % (golden, actual))
+    count, first = differing
+    test.assertEqual(count, 0, 'the page differs from %s; see %s; the first pixels that differ, [x, y, taken, '
+                     'reviewed]: %s' % (golden, actual, first))
 
 
 class ThePictures(ThePage):
