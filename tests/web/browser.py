@@ -686,7 +686,12 @@ def _webkit(width, height, scale, dark):
         raise ValueError('WebKitGTK is driven here at one device pixel per CSS pixel only')
     with _x_server(width + 200, height + 200) as display:
         environment = {key: value for key, value in os.environ.items() if key != 'WAYLAND_DISPLAY'}
-        environment.update({'DISPLAY': display, 'GDK_BACKEND': 'x11', 'GDK_SCALE': '1'})
+        # Drawn by the processor alone: left to choose, it draws some tiles
+        # through OpenGL (Mesa's, on this X server) and some not, which
+        # anti-alias their text and edges a little apart, so that a tile
+        # looked one way or the other from one start to the next.
+        environment.update({'DISPLAY': display, 'GDK_BACKEND': 'x11', 'GDK_SCALE': '1',
+                            'WEBKIT_SKIA_ENABLE_CPU_RENDERING': '1'})
         if dark:
             environment['GTK_THEME'] = 'Adwaita:dark'
         with _webkit_browser(environment) as inspector:

@@ -359,58 +359,120 @@ class TheFonts(ThePage):
         self.assertEqual(self.shown('Edit2'), 'Łódź')
 
 
-# How far a pixel's channels may be from the reviewed picture's. WebKitGTK
-# smooths the text of its tiles a little differently from one start to the
-# next (by at most 31 of 255 at a glyph's edge, seen); a control missing or
-# moved, or a colour changed, is much further.
-TOLERANCE = 32 if ENGINE == 'webkit' else 0
+# The page settled before a picture: its faces in, the blinking text cursor
+# left out, and every pixel drawn afresh. A browser draws again only the part
+# of the page that changed, clipped to it, and where the clip's edge runs
+# through a control, its anti-aliased edge there comes out a little otherwise
+# than in a whole drawing: in Chromium (its partial raster), the rounded
+# corners of the check boxes at x = 160 when the change of CheckBox3, at
+# x = 161, and the training's were drawn in one frame. So a picture hung on
+# how the clicks fell into frames. Hidden for two frames, the page is drawn
+# whole once shown again; then two frames more, since WebKit draws a change
+# in tiles of its own, one by one.
+SETTLE = '''
+    await document.fonts.ready;
+    if (!document.querySelector('#no-caret')) {
+        const s = document.createElement('style');
+        s.id = 'no-caret';
+        s.textContent = '* { caret-color: transparent !important; }';
+        document.head.append(s);
+    }
+    const frames = async () => { for (let frame = 0; frame < 2; ++frame) await new Promise(requestAnimationFrame); };
+    document.body.style.opacity = '0';
+    await frames();
+    document.body.style.removeProperty('opacity');
+    await frames();'''
+
+# The taken and the reviewed picture compared in the page: how many pixels
+# differ, the first of them, the controls whose boxes (or the 3 pixels around
+# them, where a focus ring is drawn) hold any, and a picture of the
+# differences, in red over a faded copy of the reviewed one; -1 where the
+# sizes differ.
+COMPARE = '''
+    const [a, b, selector] = arguments;
+    const load = (data) => new Promise((resolve) => { const i = new Image(); i.onload = () => resolve(i);
+                                                      i.src = 'data:image/png;base64,' + data; });
+    const [x, y] = await Promise.all([load(a), load(b)]);
+    if (x.width !== y.width || x.height !== y.height)
+        return -1;
+    const canvas = document.createElement('canvas');
+    canvas.width = x.width;
+    canvas.height = x.height;
+    const g = canvas.getContext('2d', {willReadFrequently: true});
+    const pixels = (i) => { g.drawImage(i, 0, 0); return g.getImageData(0, 0, i.width, i.height); };
+    const p = pixels(x).data, reviewed = pixels(y), q = reviewed.data;
+    const origin = selector ? document.querySelector(selector).getBoundingClientRect() : {left: 0, top: 0};
+    const boxes = [...document.querySelectorAll('.vcl-form > [data-name]')].map(
+        (e) => [e.dataset.name, e.getBoundingClientRect()]);
+    const named = new Set();
+    let count = 0;
+    const first = [];
+    for (let k = 0; k < p.length; k += 4) {
+        const differs = p[k] !== q[k] || p[k + 1] !== q[k + 1] || p[k + 2] !== q[k + 2];
+        const faded = 192 + (q[k] + q[k + 1] + q[k + 2]) / 12;
+        [q[k], q[k + 1], q[k + 2]] = differs ? [255, 0, 0] : [faded, faded, faded];
+        if (!differs)
+            continue;
+        const px = (k / 4) % x.width, py = Math.floor(k / 4 / x.width);
+        if (++count <= 8)
+            first.push([px, py, [...p.slice(k, k + 3)]]);
+        const cx = origin.left + px / devicePixelRatio, cy = origin.top + py / devicePixelRatio;
+        for (const [name, r] of boxes)
+            if (cx >= r.left - 3 && cx < r.right + 3 && cy >= r.top - 3 && cy < r.bottom + 3)
+                named.add(name);
+    }
+    g.putImageData(reviewed, 0, 0);
+    return [count, first, [...named].sort(), canvas.toDataURL('image/png').split(',')[1]];'''
 
 
-def differing_pixels(test, page, name, whole_screen=False):
-    """The form as the page shows it (or the whole screen), compared with its
-    reviewed picture in the browser itself, after the actual picture is kept.
-    The text cursor blinks: it is left out of the picture. The picture is
-    taken once the page has drawn two frames since: WebKit draws a change in
-    tiles of its own, one by one."""
-    page.run('const s = document.createElement("style");'
-             's.textContent = "* { caret-color: transparent !important; }"; document.head.append(s);'
-             'for (let frame = 0; frame < 2; ++frame) await new Promise(requestAnimationFrame)')
-    taken = page.screenshot(None if whole_screen else '.vcl-form')
+def compared(page, name, whole_screen=False):
+    """The page (the form, or the whole screen) settled and taken, the
+    picture kept, and compared with its reviewed picture: None where they
+    are alike, else what differs, in words, and the controls it is at."""
+    page.run(SETTLE)
+    selector = None if whole_screen else '.vcl-form'
+    taken = page.screenshot(selector)
     golden = os.path.join(GOLDEN, name + '.png')
     if os.environ.get('UPDATE_GOLDEN') == '1':
         with open(golden, 'wb') as file:
             file.write(taken)
-        return
+        return None
     os.makedirs(ARTIFACTS, exist_ok=True)
     actual = os.path.join(ARTIFACTS, name + '-actual.png')
     with open(actual, 'wb') as file:
         file.write(taken)
-    test.assertTrue(os.path.exists(golden), 'no reviewed picture %s; make golden writes it' % golden)
+    if not os.path.exists(golden):
+        return 'no reviewed picture %s; make golden writes it' % golden, []
     with open(golden, 'rb') as file:
         reviewed = file.read()
-    differing = page.run('''
-            const [a, b, tolerance] = arguments;
-            const load = (data) => new Promise((resolve) => { const i = new Image(); i.onload = () => resolve(i);
-                                                              i.src = 'data:image/png;base64,' + data; });
-            const [x, y] = await Promise.all([load(a), load(b)]);
-            if (x.width !== y.width || x.height !== y.height)
-                return -1;
-            const pixels = (i) => { const c = document.createElement('canvas'); c.width = i.width;
-                c.height = i.height; const g = c.getContext('2d'); g.drawImage(i, 0, 0);
-                return g.getImageData(0, 0, i.width, i.height).data; };
-            const p = pixels(x), q = pixels(y);
-            let count = 0;
-            const first = [];
-            for (let k = 0; k < p.length; k += 4)
-                if (Math.max(Math.abs(p[k] - q[k]), Math.abs(p[k + 1] - q[k + 1]), Math.abs(p[k + 2] - q[k + 2]))
-                        > tolerance && ++count <= 8)
-                    first.push([(k / 4) % x.width, Math.floor(k / 4 / x.width), [...p.slice(k, k + 3)],
-                                [...q.slice(k, k + 3)]]);
-            return [count, first];''', base64.b64encode(taken).decode(), base64.b64encode(reviewed).decode(), TOLERANCE)
-    test.assertNotEqual(differing, -1, 'the page is not of the size of %s; see %s' % (golden, actual))
-    count, first = differing
-    test.assertEqual(count, 0, 'the page differs from %s; see %s; the first pixels that differ, [x, y, taken, '
-                     'reviewed]: %s' % (golden, actual, first))
+    found = page.run(COMPARE, base64.b64encode(taken).decode(), base64.b64encode(reviewed).decode(), selector)
+    if found == -1:
+        return 'the page is not of the size of %s; see %s' % (golden, actual), []
+    count, first, controls, differences = found
+    if count == 0:
+        return None
+    difference = os.path.join(ARTIFACTS, name + '-difference.png')
+    with open(difference, 'wb') as file:
+        file.write(base64.b64decode(differences))
+    return ('%d pixels differ from %s, at %s; see %s and %s; the first, [x, y, taken]: %s'
+            % (count, golden, ', '.join(controls) or 'none of the controls', actual, difference, first)), controls
+
+
+def differing_pixels(test, page, name, whole_screen=False):
+    """Fails the test where the page differs from its reviewed picture."""
+    failure = compared(page, name, whole_screen)
+    if failure:
+        test.fail(failure[0])
+
+
+def a_cycle(test, between=lambda: None):
+    """Training and expertise by mouse and keyboard, between each step and
+    the next what between does."""
+    for step in (lambda: test.click('CheckBox1'), lambda: test.click('CheckBox3'), lambda: test.click('Button2'),
+                 lambda: test.type_into('Edit13', '1'), lambda: test.type_into('Edit15', '1'),
+                 lambda: test.click('Button4')):
+        step()
+        between()
 
 
 class ThePictures(ThePage):
@@ -418,13 +480,49 @@ class ThePictures(ThePage):
         differing_pixels(self, self.page, picture('form1-start-web-%ddpi' % round(96 * self.scale)))
         if self.scale != 1:
             return
-        self.click('CheckBox1')
-        self.click('CheckBox3')
-        self.click('Button2')
-        self.type_into('Edit13', '1')
-        self.type_into('Edit15', '1')
-        self.click('Button4')
-        differing_pixels(self, self.page, picture('form1-cycle-web-96dpi'))
+        # At once, the clicks' changes fall into frames as the machine's
+        # speed has them; a frame after each, one by one.
+        for rhythm, between in (('at once', lambda: None),
+                                ('a frame after each step', lambda: self.page.run(
+                                    'await new Promise(requestAnimationFrame)'))):
+            with self.subTest(rhythm):
+                self.setUp()
+                a_cycle(self, between)
+                differing_pixels(self, self.page, picture('form1-cycle-web-96dpi'))
+
+
+@unittest.skipIf(os.environ.get('UPDATE_GOLDEN') == '1', 'it compares with the reviewed pictures')
+class TheComparison(ThePage):
+    """The comparison of pictures finds each of the faults it is there to
+    find, and names the control it is at."""
+
+    # (the fault, a script that makes it on the page, the control, whether after a cycle)
+    FAULTS = [
+        ('a control moved by 1 px', 'control("Button1").style.left = "calc(var(--vcl-left) + 1px)"', 'Button1',
+         False),
+        ('a missing glyph', 'const t = control("Label3").firstChild, range = document.createRange();'
+         'range.setStart(t, 8); range.setEnd(t, 9); const hidden = document.createElement("span");'
+         'hidden.style.visibility = "hidden"; range.surroundContents(hidden)', 'Label3', False),
+        ("one control's colour changed", 'control("Label1").style.color = "GrayText"', 'Label1', False),
+        ('a missing focus ring', 'focusable("Edit1").blur()', 'Edit1', False),
+        ('a check box shown unticked', 'focusable("CheckBox1").checked = false', 'CheckBox1', True),
+    ]
+
+    def test_finds_each_fault_and_names_its_control(self):
+        for fault, script, name, after_a_cycle in self.FAULTS:
+            with self.subTest(fault):
+                if fault == 'a missing focus ring' and ENGINE == 'firefox':
+                    self.skipTest('headless Firefox never gives its window the focus (document.hasFocus() is false):'
+                                  ' it draws no focus ring')
+                self.setUp()
+                if after_a_cycle:
+                    a_cycle(self)
+                reviewed = picture('form1-cycle-web-96dpi' if after_a_cycle else 'form1-start-web-96dpi')
+                self.assertIsNone(compared(self.page, reviewed), 'the page before the fault')
+                self.in_page(script)
+                found = compared(self.page, reviewed)
+                self.assertIsNotNone(found, 'the comparison missed ' + fault)
+                self.assertIn(name, found[1], found[0])
 
 
 @unittest.skipIf(ENGINE == 'webkit', 'WebKitGTK is driven at one device pixel per CSS pixel only')
