@@ -11,6 +11,13 @@ class Files(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
                       '.woff2': 'font/woff2', '.js': 'text/javascript'}
+    # They name the build, so the browser asks each time whether they changed.
+    NAMING_THE_BUILD = {'/', '/index.html', '/sw.js'}
+
+    def end_headers(self):
+        if self.path.split('?')[0] in self.NAMING_THE_BUILD:
+            self.send_header('Cache-Control', 'no-cache')
+        super().end_headers()
 
 
 def main():

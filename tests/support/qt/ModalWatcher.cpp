@@ -6,7 +6,21 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
+
+namespace {
+
+// The style's error icon at the size a message box shows its icon.
+QPixmap ErrorIcon(const QMessageBox& box)
+{
+    const QStyle* style = box.style();
+    const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    return style->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
+        .pixmap(QSize(size, size), box.devicePixelRatio());
+}
+
+} // namespace
 
 ModalWatcher::ModalWatcher()
 {
@@ -19,9 +33,8 @@ ModalWatcher::ModalWatcher()
         auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         QAccessibleInterface* accessible = label ? QAccessible::queryAccessibleInterface(label) : nullptr;
         auto* iconLabel = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
-        const bool errorIconShown =
-            iconLabel && iconLabel->isVisible() && !iconLabel->pixmap().isNull() &&
-            iconLabel->pixmap().toImage() == QMessageBox::standardIcon(QMessageBox::Critical).toImage();
+        const bool errorIconShown = iconLabel && iconLabel->isVisible() && !iconLabel->pixmap().isNull() &&
+                                    iconLabel->pixmap().toImage() == ErrorIcon(*box).toImage();
         seen_ = Seen{box->windowTitle(),
                      box->text(),
                      accessible ? accessible->text(QAccessible::Name) : QString(),
