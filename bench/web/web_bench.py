@@ -21,7 +21,8 @@ in HTML and CSS (reference.html) and an empty page (empty.html):
 - all of it twice: with the browser free to use every core, and with it
   pinned to two (so that the figures compare across machines), in more
   rounds, shared among several browsers at once, each on two cores of its
-  own (the server keeps two more);
+  own (the server keeps two more; on fewer than four cores, one browser at
+  a time on two cores beside the server);
 - in each engine (Chromium, Firefox, WebKitGTK), a new browser each visit:
   the time from navigation to the form taken over by the program;
 - in Chromium on two cores with the network throttled as for a phone (1.6
@@ -170,12 +171,22 @@ def timings(site, runs):
         with browser.served(served) as site:
             cores = sorted(os.sched_getaffinity(0))
             rounds(site.address, runs, 'every core (%d)' % len(cores), PAINT_TARGETS['every core'], [set(cores)])
-            # Each lane has two cores of its own; the first two are left to the server.
-            lanes = [set(cores[first:first + 2]) for first in range(2, len(cores) - 1, 2)][:TWO_CORE_LANES]
-            rounds(site.address, max(runs, TWO_CORE_ROUNDS), 'two cores (2), %d browsers at a time, each on two '
-                   'cores of its own' % len(lanes), PAINT_TARGETS['two cores'], lanes)
+            lanes = two_core_lanes(cores)
+            shared = ' beside the server' if len(cores) < 4 else ' of its own'
+            rounds(site.address, max(runs, TWO_CORE_ROUNDS), 'two cores (%d), %d browser%s at a time, each on '
+                   'cores %s%s' % (len(lanes[0]), len(lanes), '' if len(lanes) == 1 else 's',
+                                   ' and '.join(','.join(map(str, sorted(lane))) for lane in lanes), shared),
+                   PAINT_TARGETS['two cores'], lanes)
     finally:
         shutil.rmtree(folder)
+
+
+def two_core_lanes(cores):
+    """Two cores for each lane, up to TWO_CORE_LANES of them, the first two
+    cores left to the server; on fewer than four cores, one lane on the last
+    two there are, beside the server."""
+    lanes = [set(cores[first:first + 2]) for first in range(2, len(cores) - 1, 2)][:TWO_CORE_LANES]
+    return lanes or [set(cores[-2:])]
 
 
 def rounds(address, runs, cores, paint_target, lanes):
