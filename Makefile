@@ -119,7 +119,9 @@ golden: build-windows build-web build
 	UPDATE_GOLDEN=1 ctest --preset web -R '^PageEndToEnd\.'
 	@git status --short tests/golden
 
-install: build-program
+# The whole program tree: make run builds the program alone, not its manual page and changelog.
+install: deps-run
+	$(call tree,program,,--target all)
 	cmake --install build-program --prefix $(PREFIX)
 
 # build-package/recognizer_<version>_amd64.deb and its debug symbols, the

@@ -40,7 +40,11 @@ test) packages=("${run_packages[@]}" "${web_packages[@]}" "${test_packages[@]}")
 esac
 
 missing=()
+declare -A asked=()
 for package in "${packages[@]}"; do
+    # The lists share some (cmake, python3): each is asked for once.
+    [[ -z ${asked[$package]:-} ]] || continue
+    asked[$package]=1
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [[ $status == "install ok installed" ]] || missing+=("$package")
 done

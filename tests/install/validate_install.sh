@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the build into a temporary prefix and checks that a Linux desktop
-# would find the program: binary, desktop entry, icons and AppStream metadata.
+# would find the program: binary, manual page, desktop entry, icons and
+# AppStream metadata.
 #   validate_install.sh BUILD_DIR
 set -euo pipefail
 build_dir=$1
@@ -16,7 +17,8 @@ read -r -a sizes <"$(dirname "$0")/../../app/icons/sizes"
 for size in "${sizes[@]}"; do
     icons+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
-for file in bin/recognizer share/applications/$id.desktop share/metainfo/$id.metainfo.xml "${icons[@]}"; do
+for file in bin/recognizer share/man/man1/recognizer.1.gz share/applications/$id.desktop \
+    share/metainfo/$id.metainfo.xml "${icons[@]}"; do
     [[ -e $prefix/$file ]] || { echo "missing after install: $file" >&2; exit 1; }
 done
 [[ -x $prefix/bin/recognizer ]] || { echo "bin/recognizer is not executable" >&2; exit 1; }
