@@ -58,6 +58,7 @@ leave() {
     fi
 }
 trap leave EXIT
+trap 'exit 130' INT TERM
 
 # The host's sources, and those of its apt settings that say how to reach them.
 sources=()
@@ -83,7 +84,8 @@ for place in proc sys dev dev/pts dev/shm; do
     mounted+=("$root/$place")
 done
 cp /etc/ssl/certs/ca-certificates.crt "$root/usr/local/share/host-certificates.crt"
-git clone -q --bare "$top" "$root/srv/recognizer.git"
+# A bundle, which anyone may clone (a repository is cloned only by its owner).
+git -C "$top" bundle create -q "$root/srv/recognizer.bundle" --all
 git -C "$top" archive --format=tar.gz --prefix=recognizer-archive/ HEAD >"$root/srv/recognizer.tar.gz"
 
 # What a process inside gets: a clean environment but for the proxy.
@@ -140,7 +142,7 @@ no_display='^recognizer: no display could be opened: tried an X11 display, but D
 echo "the README's commands on a minimal Debian 12, from a clone of $commit:"
 step 'apt-get install make git' 0 'apt-get update -qq && apt-get install -y -qq make git'
 chroot "$root" useradd --create-home newcomer
-step 'an ordinary user: git clone' 0 'git clone -q /srv/recognizer.git ~/recognizer' newcomer
+step 'an ordinary user: git clone' 0 'git clone -q /srv/recognizer.bundle ~/recognizer' newcomer
 step 'an ordinary user: make test' 2 'cd ~/recognizer && make test' newcomer
 expect 'it says what to install' '^install them with: sudo apt-get install '
 named=$(grep -m1 '^install them with:' "$last_log" | sed 's/^install them with: sudo apt-get install //' || true)
@@ -149,7 +151,7 @@ if [[ -z $named ]] || tr ' ' '\n' <<<"$named" | sort | uniq -d | grep -q .; then
 else
     verdict passed 'each package once' "$(wc -w <<<"$named") packages"
 fi
-step 'git clone' 0 'git clone -q /srv/recognizer.git ~/recognizer'
+step 'git clone' 0 'git clone -q /srv/recognizer.bundle ~/recognizer'
 clone='cd ~/recognizer &&'
 step 'make run, without a display' 2 "$clone make run"
 expect 'it says so in one line' "$no_display"
