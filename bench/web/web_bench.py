@@ -172,10 +172,12 @@ def timings(site, runs):
             cores = sorted(os.sched_getaffinity(0))
             rounds(site.address, runs, 'every core (%d)' % len(cores), PAINT_TARGETS['every core'], [set(cores)])
             lanes = two_core_lanes(cores)
-            shared = ' beside the server' if len(cores) < 4 else ' of its own'
-            rounds(site.address, max(runs, TWO_CORE_ROUNDS), 'two cores (%d), %d browser%s at a time, each on '
-                   'cores %s%s' % (len(lanes[0]), len(lanes), '' if len(lanes) == 1 else 's',
-                                   ' and '.join(','.join(map(str, sorted(lane))) for lane in lanes), shared),
+            on = ' and '.join('cores ' + ','.join(map(str, sorted(lane))) for lane in lanes)
+            if len(lanes) == 1:
+                how = '1 browser at a time, on %s%s' % (on, ', beside the server' if len(cores) < 4 else '')
+            else:
+                how = '%d browsers at a time, on %s' % (len(lanes), on)
+            rounds(site.address, max(runs, TWO_CORE_ROUNDS), 'two cores (%d), %s' % (len(lanes[0]), how),
                    PAINT_TARGETS['two cores'], lanes)
     finally:
         shutil.rmtree(folder)
