@@ -33,9 +33,16 @@ namespace Native {
 // Starts the window system. Where it cannot (no display, or one that
 // refuses the program) the program ends with status 1 and one line on
 // standard error that says why; so it does when the display is lost later,
-// never by a signal. The window system's own scaling is off: the layer
-// scales the design to the screen (ScreenPixelsPerInch). Assistive
-// technology knows the application by the program file's name.
+// never by a signal. On Linux the lines are, after "PROGRAM: ":
+//   no display could be opened: tried the X11 display "NAME": WHY
+//   no display could be opened: tried the Wayland display "NAME"
+//   the connection to the X11 display "NAME" was lost[: WHAT THE X LIBRARY SAID]
+//   the connection to the Wayland display "NAME" was lost[: WHAT THE SYSTEM SAID]
+// whether the connection breaks while the window system starts or later, and
+// however the toolkit meets it (its own exit, a crash, SIGPIPE): one line,
+// never the toolkit's own words besides. The window system's own scaling is
+// off: the layer scales the design to the screen (ScreenPixelsPerInch).
+// Assistive technology knows the application by the program file's name.
 TNativeHandle<TNativeApplication> OpenApplication(int& argc, char** argv);
 
 // Shows nothing itself: dispatches events until the main form is closed, and

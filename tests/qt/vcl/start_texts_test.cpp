@@ -2,6 +2,7 @@
 // The texts of the lines the program ends with when it has no display.
 #include "x11/LostDisplay.h"
 #include "x11/NoDisplay.h"
+#include "x11/WaylandConnection.h"
 
 #include <xcb/xcb.h>
 
@@ -107,6 +108,22 @@ TEST(LostDisplayText, NamesTheDisplayAndWhatTheLibrarySaid)
                                     "      after 15 requests"),
               "the connection to the X11 display \":7\" was lost: XIO:  fatal IO error 104 (Connection reset by "
               "peer) on X server \":7\"");
+}
+
+TEST(LostDisplayText, NamesTheWaylandDisplayAndWhatTheSystemSaid)
+{
+    EXPECT_EQ(LostWaylandLine("wayland-1", ""), "the connection to the Wayland display \"wayland-1\" was lost");
+    EXPECT_EQ(LostWaylandLine("wayland-1", "Connection reset by peer"),
+              "the connection to the Wayland display \"wayland-1\" was lost: connection reset by peer");
+}
+
+TEST(WaylandSocket, IsTheDisplaysNameInTheRuntimeFolderOrThePathItIs)
+{
+    EXPECT_EQ(WaylandDisplayName(""), "wayland-0");
+    EXPECT_EQ(WaylandDisplayName("wayland-1"), "wayland-1");
+    EXPECT_EQ(WaylandSocketPath("wayland-1", "/run/user/1000"), "/run/user/1000/wayland-1");
+    EXPECT_EQ(WaylandSocketPath("/tmp/compositor", "/run/user/1000"), "/tmp/compositor");
+    EXPECT_EQ(WaylandSocketPath("wayland-1", ""), "");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "HeldOutput.h"
 #include "NoDisplay.h"
+#include "WaylandConnection.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
@@ -26,6 +27,10 @@ namespace {
 struct Watch {
     xcb_connection_t* Connection = nullptr;
     QByteArray Line;
+    // A Wayland platform's connection instead, and its display's name.
+    int Wayland = -1;
+    QByteArray ProgramName;
+    QByteArray WaylandDisplay;
     QtMessageHandler PassMessageOn = nullptr;
 };
 Watch Watched;
@@ -35,12 +40,18 @@ std::mutex Saying;
 
 // Once the connection has broken, Qt's event thread, Xlib's I/O error path
 // and the painting code each have something to say about it; the first of
-// them to get here says it in one line for all.
+// them to get here says it in one line for all. On Wayland, Qt's main and
+// event threads each warn and end the program with _exit(1) at once.
 void EndIfTheDisplayIsLost(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (xcb_connection_has_error(Watched.Connection)) {
+    const bool x11Lost = Watched.Connection && xcb_connection_has_error(Watched.Connection);
+    if (x11Lost || ClosedByTheCompositor(Watched.Wayland)) {
         Saying.lock();
-        std::fputs(Watched.Line.constData(), stderr);
+        const QByteArray line =
+            x11Lost ? Watched.Line
+                    : Watched.ProgramName + ": " +
+                          LostWaylandLine(Watched.WaylandDisplay, WhyTheConnectionClosed(Watched.Wayland)) + '\n';
+        std::fputs(line.constData(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -107,18 +118,24 @@ void WatchForLostDisplay(const QByteArray& programName, HeldStandardError& heldO
     // watch is in place.
     const std::lock_guard saying(Saying);
     const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    const bool watching = Watched.Connection || Watched.Wayland >= 0;
     // Other platforms may offer the interface without an X connection of their own.
     if (!Watched.Connection && x11 && x11->connection()) {
         Watched.Connection = x11->connection();
         Watched.Line = programName + ": " + LostDisplayLine(qgetenv("DISPLAY"), {}) + '\n';
-        Watched.PassMessageOn = qInstallMessageHandler(EndIfTheDisplayIsLost);
+    } else if (Watched.Wayland < 0 && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        Watched.WaylandDisplay = WaylandDisplayName(qgetenv("WAYLAND_DISPLAY"));
+        Watched.Wayland = WaylandConnection(WaylandSocketPath(Watched.WaylandDisplay, qgetenv("XDG_RUNTIME_DIR")));
+        Watched.ProgramName = programName;
     }
+    if (!watching && (Watched.Connection || Watched.Wayland >= 0))
+        Watched.PassMessageOn = qInstallMessageHandler(EndIfTheDisplayIsLost);
     WriteToStandardError(heldOutput.Release());
 }
 
 void EndWatchForLostDisplay()
 {
-    if (!Watched.Connection)
+    if (!Watched.Connection && Watched.Wayland < 0)
         return;
     qInstallMessageHandler(Watched.PassMessageOn);
     Watched = {};

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Ending the program in one line of its own when its X display goes away.
+// Ending the program in one line of its own when its display goes away.
 #pragma once
 
 #include <QByteArray>
@@ -15,9 +15,9 @@ QByteArray LostDisplayLine(const QByteArray& display, const QByteArray& said);
 // signal handler.
 bool AnX11ConnectionWasClosed();
 
-// From here on, a broken connection to the X display ends the program with
-// status 1 and one line, whichever part of Qt or Xlib meets it first; where
-// the application has no X connection, nothing does. Standard error, held
+// From here on, a broken connection to the X display or the Wayland
+// compositor ends the program with status 1 and one line, whichever part of
+// Qt or Xlib meets it first; on another platform, nothing does. Standard error, held
 // while Qt started, is given back and what it held written out before the
 // watch can say anything: its line must not go into the held output.
 void WatchForLostDisplay(const QByteArray& programName, HeldStandardError& heldOutput);

@@ -4,6 +4,7 @@
 #include "HeldOutput.h"
 #include "LostDisplay.h"
 #include "NoDisplay.h"
+#include "WaylandConnection.h"
 
 #include <atomic>
 #include <csignal>
@@ -21,7 +22,10 @@ struct Start {
     HeldMessages Messages;
     // Composed beforehand: a signal handler cannot.
     QByteArray LostLine;
+    QByteArray LostWaylandLine;
     QByteArray CrashLine;
+    // Where the Wayland compositor listens, should Qt's platform be Wayland's.
+    QByteArray WaylandSocket;
     volatile std::sig_atomic_t Active = 0;
     // The standard error the program was started with, apart from the one
     // that holds what is said meanwhile, and never closed.
@@ -59,9 +63,20 @@ struct sigaction PreviousActions[std::size(CrashSignals)];
     SayOnceAndEnd(Starting.ProgramName + ": " + line + '\n');
 }
 
+// Qt's Wayland platform warns when its connection breaks, and ends the
+// program with _exit(1) straight after.
+bool TheWaylandConnectionBroke()
+{
+    return ClosedByTheCompositor(WaylandConnection(Starting.WaylandSocket.constData()));
+}
+
 // Qt gives up on a display it cannot open with a fatal message.
 void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
+    if (TheWaylandConnectionBroke()) {
+        const DisplaySettings settings = DisplaySettingsOfEnvironment();
+        SayAndEnd(LostWaylandLine(WaylandDisplayName(settings.WaylandDisplay), Starting.Output.Release()));
+    }
     if (type != QtFatalMsg) {
         Starting.Messages.emplace_back(type, message);
         return;
@@ -86,6 +101,8 @@ void EndStartInOneLine()
 // Any other crash while Qt starts is said as one.
 void EndStartOnCrash(int)
 {
+    if (TheWaylandConnectionBroke())
+        SayOnceAndEnd(Starting.LostWaylandLine);
     SayOnceAndEnd(AnX11ConnectionWasClosed() ? Starting.LostLine : Starting.CrashLine);
 }
 
@@ -95,6 +112,9 @@ QtMessageHandler BeginStart(const char* program)
     QByteArray name(program ? program : "recognizer");
     Starting.ProgramName = name.mid(name.lastIndexOf('/') + 1);
     Starting.LostLine = Starting.ProgramName + ": " + LostDisplayLine(qgetenv("DISPLAY"), {}) + '\n';
+    const QByteArray waylandDisplay = WaylandDisplayName(qgetenv("WAYLAND_DISPLAY"));
+    Starting.LostWaylandLine = Starting.ProgramName + ": " + LostWaylandLine(waylandDisplay, {}) + '\n';
+    Starting.WaylandSocket = WaylandSocketPath(waylandDisplay, qgetenv("XDG_RUNTIME_DIR"));
     Starting.CrashLine = Starting.ProgramName + ": the window system crashed while it started\n";
     Starting.Active = 1;
     if (const int fd = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0); fd >= 0)
