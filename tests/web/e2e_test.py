@@ -596,7 +596,6 @@ def errors_answered(site):
     return [(path, status) for path, status in site.requests if status != 200 and status != 304]
 
 
-@unittest.skipIf(ENGINE == 'webkit', 'WebKitGTK\'s MiniBrowser has no service workers')
 class OfflineAfterTheFirstLoad(unittest.TestCase):
     def test_loads_without_an_error_and_opens_with_the_server_gone(self):
         site = browser.Site(SITE)
@@ -976,13 +975,15 @@ class WithoutAPaintToWaitFor(unittest.TestCase):
                              'the program never took the form over')
 
 
-@unittest.skipIf(ENGINE == 'webkit', 'WebKitGTK\'s MiniBrowser has no service workers')
 class AnUpdate(unittest.TestCase):
     """A visitor who has the page's offline copy, after the site is built
     anew with a change: the first visit after it runs the build it had, the
     second the new one, each whole; without the network, the last whole build.
-    The site's files are served as a plain static server serves them, dated a
-    day back, so that the browser's own cache takes them as fresh."""
+    Where the upload of the new build is half done (its page and worker are
+    there, its program not yet), every visit runs the build it had, whole,
+    until the rest is there. The site's files are served as a plain static
+    server serves them, dated a day back, so that the browser's own cache
+    takes them as fresh."""
 
     CHANGES = {
         'the program': ('recognizer.js', lambda text: text + '\nwindow.recognizerChange = "new";\n'),
@@ -1000,7 +1001,24 @@ class AnUpdate(unittest.TestCase):
             with self.subTest(change=change):
                 self.visit_across(file, changed)
 
-    def visit_across(self, file, changed):
+    def test_a_half_done_upload_leaves_the_build_the_visitor_had(self):
+        self.visit_across(*self.CHANGES['the program'], half_done=True)
+
+    # Once the new build's worker has installed, or failed to: its state then,
+    # and whether the new build's copy is kept.
+    NEW_WORKER = '''
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update().catch(() => {});
+        const worker = registration.installing || registration.waiting;
+        if (worker)
+            await new Promise((settled) => {
+                const look = () => ['redundant', 'activated'].includes(worker.state) && settled();
+                worker.addEventListener('statechange', look);
+                look();
+            });
+        return [worker ? worker.state : 'none', await caches.has(arguments[0])];'''
+
+    def visit_across(self, file, changed, half_done=False):
         folder = tempfile.mkdtemp(prefix='page-update-')
         self.addCleanup(shutil.rmtree, folder, True)
         copy = os.path.join(folder, 'site')
@@ -1038,6 +1056,23 @@ class AnUpdate(unittest.TestCase):
                 new_copy = re.search(r"const cache = prefix \+ build \+ '-(\w+)'", read.read()).group(1)
             new_copy = 'recognizer-%s-%s' % (new_build, new_copy)
             self.assertNotIn(new_copy, page.run('return caches.keys()'), 'the change gives no new offline copy')
+            if half_done:
+                # The new page and worker are there; the changed file is still the old one.
+                with open(os.path.join(copy, file), 'w', encoding='utf-8') as written:
+                    written.write(text)
+                os.utime(os.path.join(copy, file), (a_day_ago, a_day_ago))
+                for visit in ('the first', 'the second'):
+                    page.open(site.address + 'index.html')
+                    wait_for(self, page, TAKEN_OVER, '%s visit during the upload never started' % visit)
+                    self.assertEqual(self.running(page), old, '%s visit during the upload' % visit)
+                    self.assertEqual(page.run(self.NEW_WORKER, new_copy), ['redundant', False],
+                                     'the half-uploaded build was kept')
+                site.close()
+                site = None
+                page.open(page.run('return location.href'))
+                wait_for(self, page, TAKEN_OVER, 'the page did not open without its server')
+                self.assertEqual(self.running(page), old, 'without the network, during the upload')
+                return
 
             page.open(site.address + 'index.html')
             wait_for(self, page, TAKEN_OVER, 'the visit after the change never started')
