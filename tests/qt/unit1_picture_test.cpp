@@ -5,7 +5,12 @@
 #include "tests/support/qt/QtObjects.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QPalette>
+#include <QSignalBlocker>
+
+#include <functional>
 
 namespace {
 
@@ -30,6 +35,66 @@ TEST_F(MainWindowPicture, AfterOneTrainingAndExpertise)
     Click(form->Button4);
     EXPECT_TRUE(MatchesGolden(Picture(), QStringLiteral("form1-cycle-96dpi")));
 }
+
+// A fault the comparison of pictures is there to find, its tolerance and
+// all, made in the window at start or after a cycle.
+struct PictureFault {
+    const char* name;
+    bool afterACycle;
+    std::function<void(TForm1&)> make;
+    friend void PrintTo(const PictureFault& fault, std::ostream* os) { *os << fault.name; }
+};
+
+class PictureComparison : public MainWindowPicture, public testing::WithParamInterface<PictureFault>
+{
+};
+
+TEST_P(PictureComparison, FindsTheFault)
+{
+    if (qEnvironmentVariableIntValue("UPDATE_GOLDEN") == 1)
+        GTEST_SKIP() << "it compares with the reviewed pictures";
+    const QString reference = QString::fromLatin1(GetParam().afterACycle ? "form1-cycle-96dpi" : "form1-start-96dpi");
+    if (GetParam().afterACycle) {
+        Click(form->Button1);
+        Click(form->CheckBox1);
+        Click(form->CheckBox3);
+        Click(form->Button2);
+        TypeAnswers({"1 ", "0 ", "1 ", "0 ", "0 ", "0 "});
+        Click(form->Button4);
+    }
+    ASSERT_TRUE(MatchesGolden(Picture(), reference)) << "the window before the fault";
+    GetParam().make(*form);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(MatchesGolden(Picture(), reference));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PictureComparison,
+    testing::Values(PictureFault{"AControlMovedByOnePixel", false,
+                                 [](TForm1& form) {
+                                     QWidget* button = WidgetOf(*form.Button1);
+                                     button->move(button->pos() + QPoint(1, 0));
+                                 }},
+                    PictureFault{"AMissingGlyph", false,
+                                 [](TForm1& form) {
+                                     auto* label = qobject_cast<QLabel*>(WidgetOf(*form.Label3));
+                                     label->setText(label->text().replace(8, 1, u' '));
+                                 }},
+                    PictureFault{"OneControlsColourChanged", false,
+                                 [](TForm1& form) {
+                                     QWidget* label = WidgetOf(*form.Label1);
+                                     QPalette palette = label->palette();
+                                     palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
+                                     label->setPalette(palette);
+                                 }},
+                    PictureFault{"AMissingFocusRing", false, [](TForm1& form) { WidgetOf(*form.Edit1)->clearFocus(); }},
+                    PictureFault{"ACheckBoxShownUnticked", true,
+                                 [](TForm1& form) {
+                                     auto* box = qobject_cast<QCheckBox*>(WidgetOf(*form.CheckBox1));
+                                     const QSignalBlocker quiet(box);
+                                     box->setChecked(false);
+                                 }}),
+    [](const testing::TestParamInfo<PictureFault>& info) { return info.param.name; });
 
 // A desktop's dark palette, as Qt makes one from its buttons' face.
 QPalette DarkPalette()
