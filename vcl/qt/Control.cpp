@@ -1,14 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The controls' widgets.
-#include "ButtonWidget.h"
-#include "CheckBoxWidget.h"
-#include "EditWidget.h"
-#include "MemoEditor.h"
-#include "QtNative.h"
-#include "TextMetrics.h"
+// What the controls' widgets share, whatever their kind (QtKind.h).
+#include "QtKind.h"
 
 #include <QGuiApplication>
-#include <QLabel>
 
 #include <cstdlib>
 
@@ -23,89 +17,28 @@ QFont ControlFont(const TNativeForm& form, const TControlFont& design)
 
 namespace {
 
-QWidget* NewWidget(TControlKind kind, QWidget* window)
+// Each kind in the order of TControlKind.
+const TQtKind& KindOf(TControlKind kind)
 {
-    switch (kind) {
-    case TControlKind::Label: {
-        auto* label = new QLabel(window);
-        // Captions are shown as typed: no markup, no accelerators.
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setMargin(0);
-        label->setIndent(0);
-        return label;
-    }
-    case TControlKind::Edit:
-        return new EditWidget(window);
-    case TControlKind::Button:
-        return new ButtonWidget(window);
-    case TControlKind::CheckBox:
-        return new CheckBoxWidget(window);
-    case TControlKind::Memo: {
-        auto* memo = new MemoEditor(window);
-        // Tab moves on to the next control, as in a dialog.
-        memo->setTabChangesFocus(true);
-        return memo;
-    }
-    }
-    throw Exception("Unknown control kind");
-}
-
-// A label keeps its baseline where the design's line metrics put it.
-void KeepDesignBaseline(QLabel* label)
-{
-    const int ascentDifference = DesignTextMetrics(label->font()).Ascent - label->fontMetrics().ascent();
-    label->setContentsMargins(0, std::max(0, ascentDifference), 0, 0);
-}
-
-// The design names no vertical scroll bar: the memo's text scrolls with the cursor alone.
-void SetUpMemo(MemoEditor* memo, const Native::TControlRow& row)
-{
-    memo->setMaxLength(row.MaxLength);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (row.HorizontalScroll) {
-        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    }
-    memo->setProgramText(QString::fromStdString(row.Text));
-}
-
-void SetDesignText(TNativeControl& control, const Native::TControlRow& row)
-{
-    const QString text = QString::fromStdString(row.Text);
-    switch (control.Kind) {
-    case TControlKind::Label:
-        WidgetAs<QLabel>(control)->setWordWrap(row.WordWrap);
-        WidgetAs<QLabel>(control)->setText(text);
-        break;
-    case TControlKind::Edit:
-        WidgetAs<EditWidget>(control)->setProgramText(text);
-        break;
-    case TControlKind::Button:
-    case TControlKind::CheckBox:
-        WidgetAs<QAbstractButton>(control)->setText(text);
-        break;
-    case TControlKind::Memo:
-        SetUpMemo(WidgetAs<MemoEditor>(control), row);
-        break;
-    }
+    static const TQtKind* const Kinds[] = {&QtLabel, &QtEdit, &QtButton, &QtCheckBox, &QtMemo};
+    return *Kinds[static_cast<std::size_t>(kind)];
 }
 
 TNativeHandle<TNativeControl> CreateControl(TNativeForm& form, const Native::TControlRow& row)
 {
-    TNativeHandle<TNativeControl> control(
-        new TNativeControl{NewWidget(row.Kind, form.Window.get()), row.Kind, row.AutoSize});
+    const TQtKind& kind = KindOf(row.Kind);
+    TNativeHandle<TNativeControl> control(new TNativeControl{kind.Make(form.Window.get()), &kind, row.AutoSize});
     QWidget* widget = control->Widget;
     widget->setObjectName(QString::fromStdString(row.Name));
     if (!row.Font.IsParentFont())
         widget->setFont(ControlFont(form, row.Font));
-    if (row.Kind == TControlKind::Label)
-        KeepDesignBaseline(WidgetAs<QLabel>(*control));
+    if (kind.FitToFont)
+        kind.FitToFont(*control);
     const QSize size = row.AutoSize ? CaptionSize(widget->font(), QString::fromStdString(row.Text))
                                     : QSize(row.Bounds.Width, row.Bounds.Height);
     widget->setGeometry(row.Bounds.Left, row.Bounds.Top, size.width(), size.height());
     widget->setFocusPolicy(row.TabPosition != NoTab ? Qt::StrongFocus : Qt::NoFocus);
-    SetDesignText(*control, row);
+    kind.SetDesign(*control, row);
     if (!row.Enabled)
         widget->setEnabled(false);
     if (row.AccessibleName)
@@ -186,60 +119,19 @@ void SetEnabled(TNativeControl& control, bool enabled)
 
 String Text(const TNativeControl& control)
 {
-    switch (control.Kind) {
-    case TControlKind::Label:
-        return WidgetAs<QLabel>(control)->text().toStdString();
-    case TControlKind::Edit:
-        return WidgetAs<EditWidget>(control)->text().toStdString();
-    case TControlKind::Button:
-    case TControlKind::CheckBox:
-        return WidgetAs<QAbstractButton>(control)->text().toStdString();
-    case TControlKind::Memo:
-        break;
-    }
-    return {};
+    return control.Kind->Text(control).toStdString();
 }
 
 void SetText(TNativeControl& control, const String& text)
 {
-    const QString shown = QString::fromStdString(text);
-    switch (control.Kind) {
-    case TControlKind::Label:
-        WidgetAs<QLabel>(control)->setText(shown);
-        if (control.AutoSize)
-            control.Widget->resize(CaptionSize(control.Widget->font(), shown));
-        break;
-    case TControlKind::Edit:
-        WidgetAs<EditWidget>(control)->setProgramText(shown);
-        break;
-    case TControlKind::Button:
-    case TControlKind::CheckBox:
-        WidgetAs<QAbstractButton>(control)->setText(shown);
-        break;
-    case TControlKind::Memo:
-        break;
-    }
+    control.Kind->SetText(control, QString::fromStdString(text));
 }
 
 void OnClick(TNativeControl& control, std::function<void()> handler)
 {
-    auto* button = WidgetAs<QAbstractButton>(control);
-    // A check box's toggle, not its click: keyboard and assistive technology toggle without a click.
-    if (control.Kind == TControlKind::CheckBox)
-        QObject::connect(button, &QAbstractButton::toggled, button, [handler = std::move(handler)] { handler(); });
-    else
-        QObject::connect(button, &QAbstractButton::clicked, button, [handler = std::move(handler)] { handler(); });
-}
-
-void OnTextChange(TNativeControl& control, std::function<void()> handler)
-{
-    auto* edit = WidgetAs<EditWidget>(control);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [handler = std::move(handler)] { handler(); });
-}
-
-bool Checked(const TNativeControl& control)
-{
-    return WidgetAs<QAbstractButton>(control)->isChecked();
+    if (!control.Kind->OnClick)
+        throw Exception("the control " + control.Widget->objectName().toStdString() + " has no click");
+    control.Kind->OnClick(control, std::move(handler));
 }
 
 // Qt's buddy relation would name one widget only, and would show an "&" in a

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The memo's editor.
+// Memos: the memo's editor (MemoEditor.cpp) as a control of the form, and its lines.
 #include "MemoEditor.h"
-#include "QtNative.h"
+#include "QtKind.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -13,7 +13,38 @@ MemoEditor* EditorOf(const TNativeControl& memo)
     return WidgetAs<MemoEditor>(memo);
 }
 
+QWidget* MakeMemo(QWidget* window)
+{
+    auto* memo = new MemoEditor(window);
+    // Tab moves on to the next control, as in a dialog.
+    memo->setTabChangesFocus(true);
+    return memo;
+}
+
+// The design names no vertical scroll bar: the memo's text scrolls with the cursor alone.
+void SetMemoDesign(TNativeControl& control, const Native::TControlRow& row)
+{
+    MemoEditor* memo = EditorOf(control);
+    memo->setMaxLength(row.MaxLength);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (row.HorizontalScroll) {
+        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    memo->setProgramText(QString::fromStdString(row.Text));
+}
+
+// Its text is its lines.
+QString NoText(const TNativeControl&)
+{
+    return {};
+}
+
+void SetNoText(TNativeControl&, const QString&) {}
+
 } // namespace
+
+const TQtKind QtMemo{MakeMemo, nullptr, SetMemoDesign, NoText, SetNoText, nullptr};
 
 namespace Native {
 

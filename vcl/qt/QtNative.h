@@ -10,9 +10,11 @@
 
 #include <memory>
 
+struct TQtKind;
+
 struct TNativeControl {
     QWidget* Widget; // owned by the form's window
-    TControlKind Kind;
+    const TQtKind* Kind;
     bool AutoSize = false; // labels that size themselves to their captions
 };
 

@@ -4,7 +4,7 @@
 // its window procedure: the common controls' subclassing would load their
 // library at start, a share of the start under Wine that scripts/bench-wine.sh
 // measures (bench/README.md gives it).
-#include "Win32Native.h"
+#include "Win32Kind.h"
 
 #include "vcl/contract/Layer.h"
 
@@ -12,63 +12,22 @@
 
 namespace {
 
-struct TWindowKind {
-    const wchar_t* ClassName;
-    DWORD Style;
-    DWORD ExtendedStyle;
-};
-
-// An "&" in a caption is shown as it is. Return in the memo starts a new
-// line; a single-line box scrolls with its text.
-TWindowKind WindowKindOf(const Native::TControlRow& row)
+// Each kind in the order of TControlKind.
+const TWin32Kind& KindOf(TControlKind kind)
 {
-    switch (row.Kind) {
-    case TControlKind::Label:
-        return {L"STATIC", static_cast<DWORD>((row.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP) | SS_NOPREFIX), 0};
-    case TControlKind::Edit:
-        return {L"EDIT", ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE};
-    case TControlKind::Button:
-        return {L"BUTTON", BS_PUSHBUTTON, 0};
-    case TControlKind::CheckBox:
-        return {L"BUTTON", BS_AUTOCHECKBOX, 0};
-    case TControlKind::Memo:
-        return {L"EDIT",
-                static_cast<DWORD>(ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN |
-                                   (row.HorizontalScroll ? WS_HSCROLL : 0)),
-                WS_EX_CLIENTEDGE};
-    }
-    throw Exception("Unknown control kind");
-}
-
-// The memo's lines are separated by "\r\n".
-std::wstring WindowTextOf(const Native::TControlRow& row)
-{
-    const std::wstring text = Widen(row.Text);
-    if (row.Kind != TControlKind::Memo)
-        return text;
-    std::wstring lines;
-    for (wchar_t c : text)
-        lines += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
-    return lines;
-}
-
-void SetTextLimit(TNativeControl& control, int limit)
-{
-    SendMessageW(control.Handle, EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0);
-    control.TextLimit = limit;
+    static const TWin32Kind* const Kinds[] = {&Win32Label, &Win32Edit, &Win32Button, &Win32CheckBox, &Win32Memo};
+    return *Kinds[static_cast<std::size_t>(kind)];
 }
 
 // The window made once with all its row: its final style, text, place and
 // size, then its font. Siblings clip each other, so that what shows of a
-// control is what a click reaches. A text box's limit holds the user back,
-// not the program: one longer than the limit moves it up, so that the user
-// can still edit what the program wrote.
+// control is what a click reaches.
 void CreateChildWindow(TNativeControl& control, const Native::TControlRow& row)
 {
-    const TWindowKind kind = WindowKindOf(row);
-    const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.Style |
+    const TWin32Kind& kind = *control.Kind;
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.Style(row) |
                         (row.TabPosition != NoTab ? WS_TABSTOP : 0) | (row.Enabled ? 0 : WS_DISABLED);
-    const std::wstring text = WindowTextOf(row);
+    const std::wstring text = kind.WindowText(Widen(row.Text));
     control.Font = ControlFontOf(*control.Form, row.Font);
     const SIZE size =
         row.AutoSize ? CaptionSize(*control.Form, control.Font, text) : SIZE{row.Bounds.Width, row.Bounds.Height};
@@ -82,40 +41,43 @@ void CreateChildWindow(TNativeControl& control, const Native::TControlRow& row)
     control.ClassProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProcedure)));
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(control.Font), FALSE);
-    if (row.Kind == TControlKind::Edit)
-        SetTextLimit(control, std::max<int>(Layer::UserTextLimit, static_cast<int>(text.size())));
-    else if (row.Kind == TControlKind::Memo)
-        SetTextLimit(control, row.MaxLength);
+    if (kind.Created)
+        kind.Created(control, row, text);
 }
 
-LRESULT ClassProcedure(const TNativeControl& control, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT HandleMessage(TNativeControl& control, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return CallWindowProcW(control.ClassProcedure, window, message, wParam, lParam);
-}
-
-LRESULT HandleMessage(TNativeControl& control, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_GETOBJECT:
-        if (static_cast<LONG>(lParam) == OBJID_CLIENT && (control.AccessibleName || control.AccessibleDescription))
-            if (const LRESULT object = AccessibleObjectOf(control, wParam))
-                return object;
-        break;
-    case WM_GETDLGCODE:
-        // Tab moves on from the memo too, as from any control of the form.
-        if (const auto* key = reinterpret_cast<const MSG*>(lParam);
-            control.Kind == TControlKind::Memo && key && key->message == WM_KEYDOWN && key->wParam == VK_TAB &&
-            GetKeyState(VK_CONTROL) >= 0)
-            return ClassProcedure(control, window, message, wParam, lParam) &
-                   ~(DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
-        break;
-    default:
-        break;
-    }
-    return ClassProcedure(control, window, message, wParam, lParam);
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT &&
+        (control.AccessibleName || control.AccessibleDescription))
+        if (const LRESULT object = AccessibleObjectOf(control, wParam))
+            return object;
+    if (LRESULT result = 0; control.Kind->Answer && control.Kind->Answer(control, message, wParam, lParam, result))
+        return result;
+    return CallClassProcedure(control, message, wParam, lParam);
 }
 
 } // namespace
+
+std::wstring TextAsItIs(const std::wstring& text)
+{
+    return text;
+}
+
+void SetWindowText(TNativeControl& control, const std::wstring& text)
+{
+    SetWindowTextW(control.Handle, text.c_str());
+}
+
+void SetTextLimit(TNativeControl& control, int limit)
+{
+    SendMessageW(control.Handle, EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0);
+    control.TextLimit = limit;
+}
+
+LRESULT CallClassProcedure(const TNativeControl& control, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return CallWindowProcW(control.ClassProcedure, control.Handle, message, wParam, lParam);
+}
 
 LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -129,10 +91,10 @@ LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
         return CallWindowProcW(classProcedure, window, message, wParam, lParam);
     }
     try {
-        return HandleMessage(*control, window, message, wParam, lParam);
+        return HandleMessage(*control, message, wParam, lParam);
     } catch (...) {
         Layer::HandleException(std::current_exception());
-        return ClassProcedure(*control, window, message, wParam, lParam);
+        return CallClassProcedure(*control, message, wParam, lParam);
     }
 }
 
@@ -172,7 +134,7 @@ std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, con
     for (const TControlRow& row : rows) {
         TNativeHandle<TNativeControl> control(new TNativeControl);
         control->Form = &form;
-        control->Kind = row.Kind;
+        control->Kind = &KindOf(row.Kind);
         control->Name = row.Name;
         control->AutoSize = row.AutoSize;
         control->AccessibleName = row.AccessibleName ? std::optional(Widen(*row.AccessibleName)) : std::nullopt;
@@ -222,19 +184,10 @@ String Text(const TNativeControl& control)
     return WindowText(control.Handle);
 }
 
-// The EDIT control's own single level of undo is the box's: the program's
-// writes empty it.
 void SetText(TNativeControl& control, const String& text)
 {
     const std::wstring wide = Widen(text);
-    if (control.Kind == TControlKind::Edit) {
-        const int limit = std::max<int>(Layer::UserTextLimit, static_cast<int>(wide.size()));
-        if (limit != control.TextLimit)
-            SetTextLimit(control, limit);
-    }
-    SetWindowTextW(control.Handle, wide.c_str());
-    if (control.Kind == TControlKind::Edit)
-        SendMessageW(control.Handle, EM_EMPTYUNDOBUFFER, 0, 0);
+    control.Kind->WriteText(control, wide);
     if (control.AutoSize) {
         const SIZE size = CaptionSize(*control.Form, control.Font, wide);
         SetWindowPos(control.Handle, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -245,17 +198,6 @@ void SetText(TNativeControl& control, const String& text)
 void OnClick(TNativeControl& control, std::function<void()> handler)
 {
     control.Click = std::move(handler);
-}
-
-// Its form passes the control's EN_CHANGE on, which follows the program's writes too.
-void OnTextChange(TNativeControl& control, std::function<void()> handler)
-{
-    control.TextChange = std::move(handler);
-}
-
-bool Checked(const TNativeControl& control)
-{
-    return SendMessageW(control.Handle, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 // A screen reader hears of a change once the window shows: before, it has

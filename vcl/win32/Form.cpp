@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A form's window on Windows.
-#include "Win32Native.h"
+#include "Win32Kind.h"
 
 #include "vcl/contract/Layer.h"
 
@@ -28,7 +28,7 @@ LRESULT HandleMessage(TNativeForm& form, HWND window, UINT message, WPARAM wPara
     case DM_GETDEFID:
         // The button with the focus is the one Enter presses; the form has no default button.
         if (const TNativeControl* focused = ControlOfWindow(GetFocus());
-            focused && focused->Form == &form && focused->Kind == TControlKind::Button)
+            focused && focused->Form == &form && focused->Kind->PressedByEnter)
             return MAKELRESULT(focused->Id, DC_HASDEFID);
         return 0;
     case WM_CTLCOLORSTATIC: {

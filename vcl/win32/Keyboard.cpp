@@ -10,7 +10,7 @@
 //   (DM_GETDEFID) and the dialog manager presses it; held down, it presses once;
 // - Space presses a button or toggles a check box: the controls' own.
 // Each control says which keys it wants for itself (WM_GETDLGCODE).
-#include "Win32Native.h"
+#include "Win32Kind.h"
 
 #include <algorithm>
 
@@ -76,7 +76,7 @@ bool HandleFormKey(MSG& message)
         case VK_RETURN:
             if ((message.lParam & (1 << 30)) != 0) { // a repeat of a key held down
                 const TNativeControl* focused = ControlOfWindow(message.hwnd);
-                if (focused && focused->Kind == TControlKind::Button)
+                if (focused && focused->Kind->PressedByEnter)
                     return true;
             }
             break;

@@ -1,8 +1,40 @@
 // SPDX-License-Identifier: MIT
-// The memo: a multi-line EDIT control.
-#include "Win32Native.h"
+// The memo: a multi-line EDIT control. Return in it starts a new line; Tab
+// moves on from it, as from any control of the form.
+#include "Win32Kind.h"
 
 namespace {
+
+DWORD MemoStyle(const Native::TControlRow& row)
+{
+    return static_cast<DWORD>(ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN |
+                              (row.HorizontalScroll ? WS_HSCROLL : 0));
+}
+
+// Its lines are separated by "\r\n".
+std::wstring MemoText(const std::wstring& text)
+{
+    std::wstring lines;
+    for (wchar_t c : text)
+        lines += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
+    return lines;
+}
+
+void MemoCreated(TNativeControl& control, const Native::TControlRow& row, const std::wstring&)
+{
+    SetTextLimit(control, row.MaxLength);
+}
+
+bool AnswerMemo(TNativeControl& control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    const auto* key = reinterpret_cast<const MSG*>(lParam);
+    if (message != WM_GETDLGCODE || !key || key->message != WM_KEYDOWN || key->wParam != VK_TAB ||
+        GetKeyState(VK_CONTROL) < 0)
+        return false;
+    result =
+        CallClassProcedure(control, message, wParam, lParam) & ~(DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
+    return true;
+}
 
 // The program writes past the user's limit and leaves nothing the user could undo.
 void ReplaceSelection(const TNativeControl& memo, const std::wstring& text)
@@ -14,6 +46,9 @@ void ReplaceSelection(const TNativeControl& memo, const std::wstring& text)
 }
 
 } // namespace
+
+const TWin32Kind Win32Memo{L"EDIT",     MemoStyle,     WS_EX_CLIENTEDGE, MemoText,
+                           MemoCreated, SetWindowText, AnswerMemo,       false};
 
 namespace Native {
 

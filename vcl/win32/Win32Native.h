@@ -16,12 +16,14 @@
 #include <utility>
 #include <vector>
 
+struct TWin32Kind;
+
 struct TNativeControl {
     // Null until its window is made, and once the window system has destroyed it (WM_NCDESTROY).
     HWND Handle = nullptr;
     WNDPROC ClassProcedure = nullptr; // the window procedure of the control's class
     TNativeForm* Form = nullptr;
-    TControlKind Kind;
+    const TWin32Kind* Kind = nullptr;
     // The control's number on its form, its window's id: the control is found
     // by it, and the dialog manager names the button that Enter presses by it
     // (DM_GETDEFID).
