@@ -4,6 +4,7 @@
 // over as they are; one call of the page's script finds them all and hears
 // their events, and one call changes one of them.
 #include "Markup.h"
+#include "WebKind.h"
 #include "WebNative.h"
 
 #include "vcl/rtl/Unicode.h"
@@ -58,7 +59,7 @@ std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, con
     for (const TControlRow& row : rows) {
         TNativeHandle<TNativeControl> control(new TNativeControl);
         control->Form = &form;
-        control->Kind = row.Kind;
+        control->Kind = &WebKindOf(row.Kind);
         control->AutoSize = row.AutoSize;
         control->Place = row.Bounds;
         natives.push_back(control.get());
@@ -113,11 +114,10 @@ String Text(const TNativeControl& control)
     return TakeText(vclText(control.PageControl));
 }
 
-// A text box forgets what the user could undo when the program writes its value.
 void SetText(TNativeControl& control, const String& text)
 {
     vclSetText(control.PageControl, text.c_str());
-    if (control.Kind == TControlKind::Edit && control.TextChange)
+    if (control.Kind->WritesTellTheChange && control.TextChange)
         control.TextChange();
     if (control.AutoSize && control.SizedByTheProgram) {
         control.SizedByTheProgram = false;

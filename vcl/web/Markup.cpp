@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Each kind of control is one of the page's own elements: a label a <div>,
-// a text box an <input>, a button a <button>, a check box a <label> holding
-// its <input> and its caption, the memo a <textarea>. The one that takes the
-// focus has the tab index of the control's place in the tab order; the
-// elements lie over each other in their order, as the page paints them.
+// Each kind of control is one of the page's own elements (its file says
+// which: WebKind.h). The one that takes the focus has the tab index of the
+// control's place in the tab order; the elements lie over each other in
+// their order, as the page paints them.
 #include "Markup.h"
 
-#include "vcl/contract/Layer.h"
+#include "WebKind.h"
 
 #include <cstdlib>
 #include <optional>
-#include <string_view>
 
-namespace {
-
-// The text as the page's markup has it, inside an element or in quotes.
 String Escaped(std::string_view text)
 {
     String escaped;
@@ -45,6 +40,15 @@ String Attribute(std::string_view name, std::string_view value)
     return " " + String(name) + "=\"" + Escaped(value) + "\"";
 }
 
+const TWebKind& WebKindOf(TControlKind kind)
+{
+    // In the order of TControlKind.
+    static const TWebKind* const Kinds[] = {&WebLabel, &WebEdit, &WebButton, &WebCheckBox, &WebMemo};
+    return *Kinds[static_cast<std::size_t>(kind)];
+}
+
+namespace {
+
 String Pixels(int value)
 {
     return std::to_string(value) + "px";
@@ -53,56 +57,6 @@ String Pixels(int value)
 // Where the form is laid out in one column, its text is this large (CSS
 // pixels): what a phone's user reads without zooming in.
 constexpr int NarrowTextSize = 16;
-
-// A size of the design where the form is laid out in one column: in the
-// proportion of the form's text there to its text in the design.
-String Narrowed(const Native::TFormRow& form, int size)
-{
-    return "calc(" + Pixels(std::abs(size)) + " * " + std::to_string(NarrowTextSize) + " / " +
-           std::to_string(std::abs(form.Font.Height)) + ")";
-}
-
-// The style's properties (vcl.css) are its designed place, its size unless
-// it takes its caption's, its own font if it has one; and where the form is
-// laid out in one column (narrow.css), its place in it, its font's size
-// there and, for the memo, its height, which keeps its lines.
-String Style(const Native::TFormRow& form, const Native::TControlRow& row)
-{
-    String style = "--vcl-left:" + Pixels(row.Bounds.Left) + ";--vcl-top:" + Pixels(row.Bounds.Top);
-    if (!row.AutoSize)
-        style += ";--vcl-width:" + Pixels(row.Bounds.Width) + ";--vcl-height:" + Pixels(row.Bounds.Height);
-    if (!row.Font.IsParentFont()) {
-        const int height = row.Font.Height.value_or(form.Font.Height);
-        style += ";--vcl-font:" + CssFont(form.FontName, height, row.Font.Bold) +
-                 ";--vcl-narrow-font-size:" + Narrowed(form, height);
-    }
-    style += ";--vcl-flow:" + std::to_string(row.FlowPosition);
-    if (row.Kind == TControlKind::Memo)
-        style += ";--vcl-narrow-height:" + Narrowed(form, row.Bounds.Height);
-    return style;
-}
-
-// Wine's bold Tahoma has the bold advances but outlines of regular weight; a
-// thin stroke around them (vcl-bold) makes the text look bold.
-String Classes(const char* kind, const Native::TControlRow& row)
-{
-    String classes = kind;
-    if (row.Font.Bold)
-        classes += " vcl-bold";
-    if (row.AutoSize)
-        classes += " vcl-auto";
-    if (row.Kind == TControlKind::Label && row.WordWrap)
-        classes += " vcl-wrap";
-    return classes;
-}
-
-// How the element that takes the focus is reached: Tab visits the page's
-// elements in their order, which is the rows' when the tab column follows the
-// rows; else by their tab indices. One that Tab does not visit has -1.
-struct TTabbing {
-    const Native::TControlRow* First; // the one that Tab reaches first
-    bool InRowOrder;
-};
 
 TTabbing TabbingOf(const std::vector<Native::TControlRow>& rows)
 {
@@ -117,59 +71,6 @@ TTabbing TabbingOf(const std::vector<Native::TControlRow>& rows)
             tabbing.First = &row;
     }
     return tabbing;
-}
-
-// What the element that takes the focus has: how Tab reaches it, whether it
-// takes the focus once the page has painted (waiting.js) and whether it is
-// enabled, and what assistive technology is told of it.
-String FocusAttributes(const Native::TControlRow& row, const TTabbing& tabbing, bool focused)
-{
-    String attributes;
-    if (row.TabPosition == NoTab)
-        attributes = Attribute("tabindex", "-1");
-    else if (!tabbing.InRowOrder)
-        attributes = Attribute("tabindex", std::to_string(row.TabPosition + 1));
-    if (focused)
-        attributes += " data-vcl-autofocus";
-    if (!row.Enabled)
-        attributes += " disabled";
-    if (row.AccessibleName)
-        attributes += Attribute("aria-label", *row.AccessibleName);
-    if (row.AccessibleDescription)
-        attributes += Attribute("aria-description", *row.AccessibleDescription);
-    return attributes;
-}
-
-String ControlMarkup(const Native::TFormRow& form, const Native::TControlRow& row, const TTabbing& tabbing,
-                     bool focused)
-{
-    const String placed = Attribute("data-name", row.Name) + Attribute("style", Style(form, row));
-    switch (row.Kind) {
-    case TControlKind::Label:
-        return "<div" + Attribute("class", Classes("vcl-label", row)) + placed + ">" + Escaped(row.Text) + "</div>";
-    case TControlKind::Edit:
-        return "<input" + Attribute("class", Classes("vcl-edit", row)) + placed + " type=\"text\"" +
-               Attribute("maxlength", std::to_string(Layer::UserTextLimit)) +
-               " spellcheck=\"false\" autocomplete=\"off\"" + Attribute("value", row.Text) +
-               FocusAttributes(row, tabbing, focused) + ">";
-    case TControlKind::Button:
-        return "<button" + Attribute("class", Classes("vcl-button", row)) + placed + " type=\"button\"" +
-               FocusAttributes(row, tabbing, focused) + ">" + Escaped(row.Text) + "</button>";
-    case TControlKind::CheckBox:
-        return "<label" + Attribute("class", Classes("vcl-checkbox", row)) + placed + "><input type=\"checkbox\"" +
-               FocusAttributes(row, tabbing, focused) + "><span>" + Escaped(row.Text) + "</span></label>";
-    case TControlKind::Memo: {
-        String memo = "<textarea" + Attribute("class", Classes("vcl-memo", row)) + placed;
-        if (row.MaxLength > 0)
-            memo += Attribute("maxlength", std::to_string(row.MaxLength));
-        if (row.HorizontalScroll)
-            memo += " data-scroll=\"horizontal\"";
-        // The page leaves out a line break that opens a text area's text.
-        return memo + " spellcheck=\"false\"" + FocusAttributes(row, tabbing, focused) + ">\n" + Escaped(row.Text) +
-               "</textarea>";
-    }
-    }
-    throw Exception("Unknown control kind");
 }
 
 String FormStart(const Native::TFormRow& form, const String& mark, bool waiting)
@@ -191,7 +92,7 @@ String Markup(const Native::TFormRow& form, const std::vector<Native::TControlRo
     const Native::TControlRow* focused = waiting ? tabbing.First : nullptr;
     String markup = FormStart(form, DesignMark(form, rows), waiting);
     for (const Native::TControlRow& row : rows)
-        markup += ControlMarkup(form, row, tabbing, &row == focused);
+        markup += WebKindOf(row.Kind).Markup(TElementDesign{form, row, tabbing, &row == focused});
     return markup + "</div>";
 }
 
@@ -237,6 +138,67 @@ private:
 };
 
 } // namespace
+
+// A size of the design where the form is laid out in one column: in the
+// proportion of the form's text there to its text in the design.
+String Narrowed(const Native::TFormRow& form, int size)
+{
+    return "calc(" + Pixels(std::abs(size)) + " * " + std::to_string(NarrowTextSize) + " / " +
+           std::to_string(std::abs(form.Font.Height)) + ")";
+}
+
+// The style's properties (vcl.css) are its designed place, its size unless
+// it takes its caption's, its own font if it has one; and where the form is
+// laid out in one column (narrow.css), its place in it and its font's size
+// there; then the kind's own.
+String Placed(const TElementDesign& design, std::string_view kindStyle)
+{
+    const Native::TControlRow& row = design.Row;
+    String style = "--vcl-left:" + Pixels(row.Bounds.Left) + ";--vcl-top:" + Pixels(row.Bounds.Top);
+    if (!row.AutoSize)
+        style += ";--vcl-width:" + Pixels(row.Bounds.Width) + ";--vcl-height:" + Pixels(row.Bounds.Height);
+    if (!row.Font.IsParentFont()) {
+        const int height = row.Font.Height.value_or(design.Form.Font.Height);
+        style += ";--vcl-font:" + CssFont(design.Form.FontName, height, row.Font.Bold) +
+                 ";--vcl-narrow-font-size:" + Narrowed(design.Form, height);
+    }
+    style += ";--vcl-flow:" + std::to_string(row.FlowPosition);
+    if (!kindStyle.empty())
+        style += ";" + String(kindStyle);
+    return Attribute("data-name", row.Name) + Attribute("style", style);
+}
+
+// Wine's bold Tahoma has the bold advances but outlines of regular weight; a
+// thin stroke around them (vcl-bold) makes the text look bold.
+String Classes(std::string_view kindClass, const Native::TControlRow& row)
+{
+    String classes(kindClass);
+    if (row.Font.Bold)
+        classes += " vcl-bold";
+    if (row.AutoSize)
+        classes += " vcl-auto";
+    return classes;
+}
+
+// Whether it takes the focus once the page has painted is waiting.js's to do.
+String FocusAttributes(const TElementDesign& design)
+{
+    const Native::TControlRow& row = design.Row;
+    String attributes;
+    if (row.TabPosition == NoTab)
+        attributes = Attribute("tabindex", "-1");
+    else if (!design.Tabbing.InRowOrder)
+        attributes = Attribute("tabindex", std::to_string(row.TabPosition + 1));
+    if (design.Focused)
+        attributes += " data-vcl-autofocus";
+    if (!row.Enabled)
+        attributes += " disabled";
+    if (row.AccessibleName)
+        attributes += Attribute("aria-label", *row.AccessibleName);
+    if (row.AccessibleDescription)
+        attributes += Attribute("aria-description", *row.AccessibleDescription);
+    return attributes;
+}
 
 String DesignMark(const Native::TFormRow& form, const std::vector<Native::TControlRow>& rows)
 {

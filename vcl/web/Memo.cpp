@@ -1,8 +1,29 @@
 // SPDX-License-Identifier: MIT
-// The memo: a text area whose lines are its value's, split at "\n", each
+// The memo: a <textarea> whose lines are its value's, split at "\n", each
 // taken and changed by one call of the page's script; the program's writes
-// reset the user's undo history.
+// reset the user's undo history. Where the form is laid out in one column,
+// it keeps its lines: its height there is in proportion to its text's.
+#include "WebKind.h"
 #include "WebNative.h"
+
+namespace {
+
+String MemoMarkup(const TElementDesign& design)
+{
+    const Native::TControlRow& row = design.Row;
+    String memo = "<textarea" + Attribute("class", Classes("vcl-memo", row)) +
+                  Placed(design, "--vcl-narrow-height:" + Narrowed(design.Form, row.Bounds.Height));
+    if (row.MaxLength > 0)
+        memo += Attribute("maxlength", std::to_string(row.MaxLength));
+    if (row.HorizontalScroll)
+        memo += " data-scroll=\"horizontal\"";
+    // The page leaves out a line break that opens a text area's text.
+    return memo + " spellcheck=\"false\"" + FocusAttributes(design) + ">\n" + Escaped(row.Text) + "</textarea>";
+}
+
+} // namespace
+
+const TWebKind WebMemo{MemoMarkup, false};
 
 namespace Native {
 

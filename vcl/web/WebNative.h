@@ -10,10 +10,12 @@
 
 #include <functional>
 
+struct TWebKind;
+
 struct TNativeControl {
     TPageObject PageControl = 0; // its element and its parts
     TNativeForm* Form = nullptr;
-    TControlKind Kind;
+    const TWebKind* Kind = nullptr;
     Native::TBounds Place = {};     // of a label that sizes itself, its place alone
     bool AutoSize = false;          // labels that size themselves to their captions
     bool SizedByTheProgram = false; // such a label, since SetBounds and until its next caption

@@ -8,6 +8,8 @@
 
 #include "tests/support/web/WebObjects.h"
 
+#include "WebKind.h"
+
 #include <algorithm>
 
 namespace {
@@ -198,7 +200,7 @@ void Press(Key key)
 String Shown(const TControl& control)
 {
     const TNativeControl& native = TNativeAccess::Of(control);
-    if (native.Kind == TControlKind::Edit || native.Kind == TControlKind::Memo)
+    if (native.Kind == &WebEdit || native.Kind == &WebMemo)
         return ElementOf(control)["value"].as<std::string>();
     return CaptionOf(control)["textContent"].as<std::string>();
 }
