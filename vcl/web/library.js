@@ -29,30 +29,13 @@ mergeInto(LibraryManager.library, {
         },
     },
 
-    // Each kind of control's element, by its tag (Markup.cpp makes them): the
-    // element that takes the focus and holds the state, the one its text
-    // shows in, and what of its events the program hears. No other tag is a
-    // control.
-    $vclKinds: {
-        // A label.
-        DIV: function(element) {
-            return {input: null, caption: element, heard: {}};
-        },
-        // A check box: it has toggled by the time its change is told.
-        LABEL: function(element) {
-            return {input: element.firstElementChild, caption: element.lastElementChild, heard: {change: 'clicked'}};
-        },
-        BUTTON: function(element) {
-            return {input: element, caption: element, heard: {click: 'clicked'}};
-        },
-        // A text box.
-        INPUT: function(element) {
-            return {input: element, caption: null, heard: {input: 'typed', paste: 'pasted', drop: 'dropped'}};
-        },
-        // The memo.
-        TEXTAREA: function(element) {
-            return {input: element, caption: null, heard: {}};
-        },
+    // Each kind of control's element, by its tag, each in its own file
+    // (label.js...): the element that takes the focus and holds the state,
+    // the one its text shows in, and what of its events the program hears.
+    // No other tag is a control.
+    $vclKindOf__deps: ['$vclLabel', '$vclEdit', '$vclButton', '$vclCheckBox', '$vclMemo'],
+    $vclKindOf: function(tag) {
+        return [vclLabel, vclEdit, vclButton, vclCheckBox, vclMemo].find((kind) => kind.tag === tag);
     },
 
     // What the page tells the program of: each event's call of the program's.
@@ -167,7 +150,7 @@ mergeInto(LibraryManager.library, {
     // that place of `numbers`. Returns the form's element, or none where it
     // has to be made anew: it has not as many elements as it should, or one
     // that is no control.
-    vclTakeOverControls__deps: ['$vcl', '$vclKinds', '$vclTell'],
+    vclTakeOverControls__deps: ['$vcl', '$vclKindOf', '$vclTell'],
     vclTakeOverControls: function(form, markup, count, controls, numbers) {
         let element = vcl.get(form);
         if (markup) {
@@ -181,10 +164,10 @@ mergeInto(LibraryManager.library, {
             element.dispatchEvent(new Event('vcl-takeover'));
         }
         const placed = element.children;
-        if (placed.length !== count || [...placed].some((e) => !Object.hasOwn(vclKinds, e.tagName)))
+        if (placed.length !== count || [...placed].some((e) => !vclKindOf(e.tagName)))
             return 0;
         for (let i = 0; i < count; ++i) {
-            const parts = vclKinds[placed[i].tagName](placed[i]);
+            const parts = vclKindOf(placed[i].tagName).parts(placed[i]);
             const control =
                 {element: placed[i], input: parts.input, caption: parts.caption, of: getValue(controls + 4 * i, '*')};
             // (This Emscripten's library reader garbles a destructuring for-of.)
@@ -258,11 +241,6 @@ mergeInto(LibraryManager.library, {
         (control.input || control.element).setAttribute(UTF8ToString(name), UTF8ToString(value));
     },
 
-    vclChecked__deps: ['$vcl'],
-    vclChecked: function(number) {
-        return vcl.get(number).input.checked;
-    },
-
     // A label takes no input, and is never disabled.
     vclDisabled__deps: ['$vcl'],
     vclDisabled: function(number) {
@@ -275,50 +253,6 @@ mergeInto(LibraryManager.library, {
         const input = vcl.get(number).input;
         if (input)
             input.disabled = !!disabled;
-    },
-
-    // What the user pastes or drops; none where the event carries no text.
-    vclInsertedText__deps: ['$vcl', '$stringToNewUTF8'],
-    vclInsertedText: function(event) {
-        const e = vcl.get(event);
-        const data = e.clipboardData || e.dataTransfer;
-        return data ? stringToNewUTF8(data.getData('text/plain')) : 0;
-    },
-
-    vclInsertInstead__deps: ['$vcl'],
-    vclInsertInstead: function(event, line, dropped) {
-        const e = vcl.get(event);
-        if (dropped)
-            e.target.focus();
-        e.preventDefault();
-        document.execCommand('insertText', false, UTF8ToString(line));
-    },
-
-    // The memo's lines are its value's, split at "\n". The program's writes
-    // reset the user's undo history: the page forgets it when the program
-    // sets the value.
-    vclLineCount__deps: ['$vcl'],
-    vclLineCount: function(memo) {
-        return vcl.get(memo).input.value.split('\n').length;
-    },
-
-    vclLine__deps: ['$vcl', '$stringToNewUTF8'],
-    vclLine: function(memo, index) {
-        return stringToNewUTF8(vcl.get(memo).input.value.split('\n')[index]);
-    },
-
-    vclReplaceLine__deps: ['$vcl'],
-    vclReplaceLine: function(memo, index, line) {
-        const input = vcl.get(memo).input;
-        const lines = input.value.split('\n');
-        lines[index] = UTF8ToString(line);
-        input.value = lines.join('\n');
-    },
-
-    vclAppendLine__deps: ['$vcl'],
-    vclAppendLine: function(memo, line) {
-        const input = vcl.get(memo).input;
-        input.value += '\n' + UTF8ToString(line);
     },
 
     // Made once, from the page's template of it (error-box.html). Its button

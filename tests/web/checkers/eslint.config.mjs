@@ -17,7 +17,12 @@ const emscriptenLibrary = {
     setValue: 'readonly',
     Emval: 'readonly',
     vcl: 'readonly',
-    vclKinds: 'readonly',
+    vclKindOf: 'readonly',
+    vclLabel: 'readonly',
+    vclEdit: 'readonly',
+    vclButton: 'readonly',
+    vclCheckBox: 'readonly',
+    vclMemo: 'readonly',
     vclTell: 'readonly',
     _vclClicked: 'readonly',
     _vclTyped: 'readonly',
@@ -30,7 +35,10 @@ export default [
         files: ['**/*.js'],
         languageOptions: {ecmaVersion: 2022, sourceType: 'script', globals: {...globals.browser}},
     },
-    {files: ['vcl/web/library.js', 'tests/support/web/*.js'], languageOptions: {globals: emscriptenLibrary}},
+    {
+        files: ['vcl/web/library.js', 'vcl/web/{label,edit,button,checkbox,memo}.js', 'tests/support/web/*.js'],
+        languageOptions: {globals: emscriptenLibrary}
+    },
     // Run inside the program's script, before its run-time starts.
     {files: ['vcl/web/page.js'], languageOptions: {globals: {Module: 'writable'}}},
     // The page's start script makes the run-time's Module, and adds to what it waits for.
