@@ -11,6 +11,7 @@
 #include "internal/DesignScale.h"
 #include "internal/Events.h"
 #include "internal/Layout.h"
+#include "internal/NativeAccess.h"
 
 #include <optional>
 #include <set>
@@ -68,9 +69,12 @@ int TForm::ClientHeight() const
     return Native::ClientHeight(*Native_);
 }
 
+// The first control in the tab order that is enabled now takes the focus.
 void TForm::Show()
 {
-    Native::ShowForm(*Native_);
+    const std::optional<std::size_t> first =
+        FirstEnabled(TabOrder_, [this](std::size_t i) { return Controls_[i]->Enabled(); });
+    Native::ShowForm(*Native_, first ? &TNativeAccess::Of(*Controls_[*first]) : nullptr);
 }
 
 TComponent* TForm::FindComponent(std::string_view name) const
@@ -112,7 +116,9 @@ void TForm::CreateControls(const TFormDesign& laidOut, const std::vector<TPublis
     for (const TControlDesign& row : rows)
         if (!names.insert(row.Name).second)
             throw Exception("Control '" + row.Name + "' appears twice in the design of " + Name());
-    std::vector<TNativeHandle<TNativeControl>> natives = Native::CreateControls(*Native_, ControlRows(laidOut));
+    const Native::TControlLayout layout = ControlLayout(laidOut);
+    TabOrder_ = layout.TabOrder;
+    std::vector<TNativeHandle<TNativeControl>> natives = Native::CreateControls(*Native_, layout);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         std::unique_ptr<TControl> control = NewControl(rows[i].Kind, this, std::move(natives[i]));
         control->ReadDesign(rows[i]);

@@ -89,6 +89,7 @@ private:
     TNativeHandle<TNativeForm> Native_; // made by ReadDesign
     // After the window, so that they go before it.
     std::vector<std::unique_ptr<TControl>> Controls_;
+    std::vector<std::size_t> TabOrder_; // of Controls_, as laid out
 };
 
 // The field and its name are written once, so they cannot drift apart.

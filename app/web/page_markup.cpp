@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
 {
     String markup;
     if (argc == 2 && std::strcmp(argv[1], "form") == 0)
-        markup = WaitingFormMarkup(FormRow(Form1Design), ControlRows(Form1Design));
+        markup = WaitingFormMarkup(FormRow(Form1Design), ControlLayout(Form1Design));
     else if (argc == 2 && std::strcmp(argv[1], "viewport") == 0)
         markup = ViewportMarkup(FormRow(Form1Design));
     else if (argc == 2 && std::strcmp(argv[1], "narrow") == 0)

@@ -54,6 +54,20 @@ TEST_F(FormTest, TabFollowsTheTabColumnNotTheRows)
     EXPECT_EQ(Driver::Shown(*form->Memo), "");
 }
 
+// As the form first shows, the first control of the tab column that is
+// enabled then takes the focus: Abort, or the memo once Abort is disabled.
+TEST(FormShowing, TheFirstEnabledControlOfTheTabColumnTakesTheFocus)
+{
+    for (const bool abortEnabled : {true, false}) {
+        SCOPED_TRACE(abortEnabled ? "Abort enabled" : "Abort disabled");
+        TestForm form(Application);
+        form.AfterConstruction();
+        form.Abort->SetEnabled(abortEnabled);
+        ASSERT_TRUE(Driver::ShowActive(form));
+        EXPECT_EQ(Driver::FocusedControl(), abortEnabled ? "Abort" : "Memo");
+    }
+}
+
 // Its caption is far wider than the 10 pixels of its designed size.
 TEST_F(FormTest, ALabelIsAsLargeAsItsCaptionFromTheStart)
 {

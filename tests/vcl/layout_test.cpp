@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The controls' places in one column, which a screen narrower than the form
 // shows: the tab order's, each label just before the first control it names,
-// any other control just before the next in reading order that has a place.
+// any other control just before the next in reading order that has a place;
+// and the tab order itself, with the control that takes the focus first.
 #include "vcl/internal/Layout.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,30 @@ TEST(OneColumn, FollowsTheTabOrderWithEachLabelBeforeWhatItNamesAndTheRestInRead
               (std::vector<String>{"Title", "Boxes", "First", "Second", "Tick", "Hint", "Subhint", "Go", "Footer"}));
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows[i].FlowPosition, static_cast<int>(i)) << "each place once";
+}
+
+// The tab order the halves follow, and the control that takes the focus as
+// the form first shows: the first in that order that the design enables.
+TEST(TabOrder, FollowsTheTabColumnAndTheFirstEnabledTakesTheFocus)
+{
+    const Native::TControlLayout layout = ControlLayout(ColumnDesign);
+    std::vector<String> order;
+    for (std::size_t index : layout.TabOrder)
+        order.push_back(layout.Rows[index].Name);
+    EXPECT_EQ(order, (std::vector<String>{"First", "Second", "Tick", "Go"}));
+    ASSERT_TRUE(layout.FirstFocus);
+    EXPECT_EQ(layout.Rows[*layout.FirstFocus].Name, "First");
+
+    TFormDesign firstDisabled = ColumnDesign;
+    firstDisabled.Controls[3].Options.Enabled = false; // First
+    const Native::TControlLayout skipping = ControlLayout(firstDisabled);
+    ASSERT_TRUE(skipping.FirstFocus);
+    EXPECT_EQ(skipping.Rows[*skipping.FirstFocus].Name, "Second");
+
+    TFormDesign noneEnabled = ColumnDesign;
+    for (TControlDesign& control : noneEnabled.Controls)
+        control.Options.Enabled = false;
+    EXPECT_FALSE(ControlLayout(noneEnabled).FirstFocus);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST_P(APageThatShowsTheForm, IsTakenOverOnlyWhenMadeFromTheSameRows)
     TFormDesign pagesDesign = TestDesign;
     GetParam().changeThePagesDesign(pagesDesign);
     Document()["body"].call<void>("insertAdjacentHTML", val("beforeend"),
-                                  val(WaitingFormMarkup(FormRow(pagesDesign), ControlRows(pagesDesign))));
+                                  val(WaitingFormMarkup(FormRow(pagesDesign), ControlLayout(pagesDesign))));
     const val pagesBox = FormsNamed("TestForm")[0].call<val>("querySelector", val("[data-name=\"Box\"]"));
     GetParam().changeThePagesEdit(FormsNamed("TestForm")[0].call<val>("querySelector", val("[data-name=\"Edit\"]")));
 

@@ -117,13 +117,24 @@ struct TControlRow {
     int FlowPosition;
 };
 
+// The form's controls laid out once, by the shared layer: their rows, the
+// order Tab visits them in, and the one that takes the focus as the form
+// first shows. A half computes none of it again.
+struct TControlLayout {
+    std::vector<TControlRow> Rows;
+    // The rows' indices in the order of their TabPosition; a row with none is not in it.
+    std::vector<std::size_t> TabOrder;
+    // The first in TabOrder that the design enables; none where there is none.
+    std::optional<std::size_t> FirstFocus;
+};
+
 // The form's controls, one for each row and in the rows' order, which is the
 // order they are created in: each lies over those before it. Labels and check
 // boxes are drawn on the form's background; the memo's lines are the program's,
 // which the user cannot undo. Each native object bears its row's Name.
 //
 // What the controls do of themselves, the user's input:
-// - Tab and Shift+Tab visit the controls by TabPosition, whatever order the
+// - Tab and Shift+Tab visit the controls by TabOrder, whatever order the
 //   window system would take; in the memo too, which takes no tab;
 // - Return and keypad Enter press a focused button, and do nothing on a
 //   check box or in a text box (a form has no default button); Space presses
@@ -131,14 +142,16 @@ struct TControlRow {
 // - a text box takes at most Layer::UserTextLimit characters from the user,
 //   and what the user types, pastes or drops into it is cut at its first
 //   line break.
-std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, const std::vector<TControlRow>& rows);
+std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, const TControlLayout& layout);
 
 String FormCaption(const TNativeForm& form);
 void SetFormCaption(TNativeForm& form, const String& caption);
 int ClientWidth(const TNativeForm& form);
 int ClientHeight(const TNativeForm& form);
-// The first control in the tab order that can take the focus takes it.
-void ShowForm(TNativeForm& form);
+// The form shows; `focus`, where there is one, takes the focus, unless a
+// control of the form has it already (the layer names the first control in
+// the tab order that is enabled then).
+void ShowForm(TNativeForm& form, TNativeControl* focus);
 
 // ---- Controls -------------------------------------------------------------
 

@@ -5,6 +5,8 @@
 
 #include "vcl/contract/Native.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 Native::TFormRow FormRow(const TFormDesign& laidOut);
@@ -20,6 +22,14 @@ Native::TFormRow FormRow(const TFormDesign& laidOut);
 // names. Raises an Exception for a row that names what is not a control of
 // its kind.
 std::vector<Native::TControlRow> ControlRows(const TFormDesign& laidOut);
+
+// The rows, the order Tab visits them in and the control that takes the
+// focus as the form first shows: the first in that order whose row enables it.
+Native::TControlLayout ControlLayout(const TFormDesign& laidOut);
+
+// The first of `tabOrder` for which `enabled` holds, if any.
+std::optional<std::size_t> FirstEnabled(const std::vector<std::size_t>& tabOrder,
+                                        const std::function<bool(std::size_t)>& enabled);
 
 // What names a control whose label has this caption.
 const String& LabelledName(const String& caption, const String& nameWithoutLabel);

@@ -77,22 +77,17 @@ void TNativeDelete::operator()(TNativeControl* control) const noexcept
 
 namespace Native {
 
-std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, const std::vector<TControlRow>& rows)
+std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, const TControlLayout& layout)
 {
     std::vector<TNativeHandle<TNativeControl>> controls;
-    controls.reserve(rows.size());
+    controls.reserve(layout.Rows.size());
     {
         const FormFontWhileBuilding building(form.Window->font());
-        for (const TControlRow& row : rows)
+        for (const TControlRow& row : layout.Rows)
             controls.push_back(CreateControl(form, row));
     }
-    std::vector<QWidget*> tabOrder(rows.size(), nullptr);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].TabPosition != NoTab)
-            tabOrder.at(static_cast<std::size_t>(rows[i].TabPosition)) = controls[i]->Widget;
-    std::erase(tabOrder, nullptr);
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    for (std::size_t i = 1; i < layout.TabOrder.size(); ++i)
+        QWidget::setTabOrder(controls[layout.TabOrder[i - 1]]->Widget, controls[layout.TabOrder[i]]->Widget);
     return controls;
 }
 

@@ -111,8 +111,10 @@ int ClientHeight(const TNativeForm& form)
     return form.Window->height();
 }
 
-void ShowForm(TNativeForm& form)
+void ShowForm(TNativeForm& form, TNativeControl* focus)
 {
+    if (focus && !form.Window->isAncestorOf(form.Window->focusWidget()))
+        focus->Widget->setFocus(Qt::OtherFocusReason);
     form.Window->show();
 }
 

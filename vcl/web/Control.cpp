@@ -52,8 +52,9 @@ void TNativeDelete::operator()(TNativeControl* control) const noexcept
 
 namespace Native {
 
-std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, const std::vector<TControlRow>& rows)
+std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, const TControlLayout& layout)
 {
+    const std::vector<TControlRow>& rows = layout.Rows;
     std::vector<TNativeHandle<TNativeControl>> controls;
     std::vector<TNativeControl*> natives;
     for (const TControlRow& row : rows) {
@@ -74,7 +75,7 @@ std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, con
     if (TakeText(vclDesignMark(form.Element)) == DesignMark(form.Row, rows))
         element = takeOver(nullptr);
     if (!element)
-        element = takeOver(FormMarkup(form.Row, rows).c_str());
+        element = takeOver(FormMarkup(form.Row, layout).c_str());
     form.Element = element;
     for (std::size_t i = 0; i < controls.size(); ++i)
         controls[i]->PageControl = numbers[i];

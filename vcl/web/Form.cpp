@@ -56,10 +56,10 @@ int ClientHeight(const TNativeForm& form)
     return vclClientHeight(form.Element);
 }
 
-void ShowForm(TNativeForm& form)
+void ShowForm(TNativeForm& form, TNativeControl* focus)
 {
     form.Shown = true;
-    vclShowForm(form.Element);
+    vclShowForm(form.Element, focus ? focus->PageControl : 0);
 }
 
 } // namespace Native

@@ -7,6 +7,7 @@
 
 #include "WebKind.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -58,19 +59,12 @@ String Pixels(int value)
 // pixels): what a phone's user reads without zooming in.
 constexpr int NarrowTextSize = 16;
 
-TTabbing TabbingOf(const std::vector<Native::TControlRow>& rows)
+// The page's elements are in the rows' order: it is the tab order where the
+// tab order is the rows'.
+TTabbing TabbingOf(const Native::TControlLayout& layout)
 {
-    TTabbing tabbing{nullptr, true};
-    int last = -1;
-    for (const Native::TControlRow& row : rows) {
-        if (row.TabPosition == NoTab)
-            continue;
-        tabbing.InRowOrder = tabbing.InRowOrder && row.TabPosition > last;
-        last = row.TabPosition;
-        if (row.Enabled && (!tabbing.First || row.TabPosition < tabbing.First->TabPosition))
-            tabbing.First = &row;
-    }
-    return tabbing;
+    const auto& order = layout.TabOrder;
+    return {layout.FirstFocus ? &layout.Rows[*layout.FirstFocus] : nullptr, std::is_sorted(order.begin(), order.end())};
 }
 
 String FormStart(const Native::TFormRow& form, const String& mark, bool waiting)
@@ -85,13 +79,13 @@ String FormStart(const Native::TFormRow& form, const String& mark, bool waiting)
            (waiting ? " aria-busy=\"true\"" : " hidden") + ">";
 }
 
-String Markup(const Native::TFormRow& form, const std::vector<Native::TControlRow>& rows, bool waiting)
+String Markup(const Native::TFormRow& form, const Native::TControlLayout& layout, bool waiting)
 {
-    const TTabbing tabbing = TabbingOf(rows);
-    // Shown as the page loads, the control that Tab reaches first takes the focus.
+    const TTabbing tabbing = TabbingOf(layout);
+    // Shown as the page loads, the layout's first to take the focus takes it.
     const Native::TControlRow* focused = waiting ? tabbing.First : nullptr;
-    String markup = FormStart(form, DesignMark(form, rows), waiting);
-    for (const Native::TControlRow& row : rows)
+    String markup = FormStart(form, DesignMark(form, layout.Rows), waiting);
+    for (const Native::TControlRow& row : layout.Rows)
         markup += WebKindOf(row.Kind).Markup(TElementDesign{form, row, tabbing, &row == focused});
     return markup + "</div>";
 }
@@ -213,14 +207,14 @@ String DesignMark(const Native::TFormRow& form, const std::vector<Native::TContr
     return hash.Hex();
 }
 
-String FormMarkup(const Native::TFormRow& form, const std::vector<Native::TControlRow>& rows)
+String FormMarkup(const Native::TFormRow& form, const Native::TControlLayout& layout)
 {
-    return Markup(form, rows, false);
+    return Markup(form, layout, false);
 }
 
-String WaitingFormMarkup(const Native::TFormRow& form, const std::vector<Native::TControlRow>& rows)
+String WaitingFormMarkup(const Native::TFormRow& form, const Native::TControlLayout& layout)
 {
-    return Markup(form, rows, true);
+    return Markup(form, layout, true);
 }
 
 String ViewportMarkup(const Native::TFormRow& /*form*/)

@@ -12,14 +12,14 @@
 #include <vector>
 
 // The form's element with its controls, hidden until the program shows it.
-String FormMarkup(const Native::TFormRow& form, const std::vector<Native::TControlRow>& rows);
+String FormMarkup(const Native::TFormRow& form, const Native::TControlLayout& layout);
 
 // The form as a page shows it before the program runs: shown, with the focus
-// on the first control of the tab order, and busy (its pointer, and
+// on the layout's first to take it (FirstFocus), and busy (its pointer, and
 // aria-busy for assistive technology) until the program has taken it over;
 // the page's script right after it (waiting.js) keeps what the user does
 // meanwhile for the program.
-String WaitingFormMarkup(const Native::TFormRow& form, const std::vector<Native::TControlRow>& rows);
+String WaitingFormMarkup(const Native::TFormRow& form, const Native::TControlLayout& layout);
 
 // What the form's element carries of its rows (its data-design), so that the
 // program takes over only elements made from the rows it has: a hash of all

@@ -17,7 +17,7 @@ extern "C" {
 TPageObject vclFindForm(const char* name);
 TPageObject vclMakeForm(const char* markup);
 void vclRemoveForm(TPageObject form);
-void vclShowForm(TPageObject form);
+void vclShowForm(TPageObject form, TPageObject focus);
 char* vclFormCaption(TPageObject form);
 void vclSetFormCaption(TPageObject form, const char* caption, bool shown);
 int vclClientWidth(TPageObject form);

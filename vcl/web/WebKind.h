@@ -18,7 +18,7 @@ String Attribute(std::string_view name, std::string_view value);
 // elements in their order, which is the rows' when the tab column follows the
 // rows; else by their tab indices. One that Tab does not visit has -1.
 struct TTabbing {
-    const Native::TControlRow* First; // the one that Tab reaches first
+    const Native::TControlRow* First; // the one that takes the focus first
     bool InRowOrder;
 };
 

@@ -84,22 +84,17 @@ mergeInto(LibraryManager.library, {
     },
 
     // The form shows and takes input; unless a control of it has the focus
-    // already, the first control in the tab order that can take the focus
-    // takes it, as in a dialog. The page's form is told (waiting.js).
+    // already, the control the program names (0 for none) takes it. The
+    // page's form is told (waiting.js).
     vclShowForm__deps: ['$vcl'],
-    vclShowForm: function(form) {
+    vclShowForm: function(form, focus) {
         const element = vcl.get(form);
         element.hidden = false;
         element.classList.remove('vcl-waiting');
         element.removeAttribute('aria-busy');
         document.title = element.dataset.caption;
-        if (!element.contains(document.activeElement)) {
-            const first = [...element.querySelectorAll('input, button, textarea')]
-                              .filter((control) => control.tabIndex >= 0 && !control.disabled)
-                              .sort((a, b) => (a.tabIndex || 1e9) - (b.tabIndex || 1e9))[0];
-            if (first)
-                first.focus({preventScroll: true});
-        }
+        if (focus && !element.contains(document.activeElement))
+            vcl.get(focus).input.focus({preventScroll: true});
         element.dispatchEvent(new Event('vcl-shown'));
     },
 

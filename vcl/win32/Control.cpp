@@ -127,8 +127,9 @@ namespace Native {
 
 // Made from the last to the first: a new child window lies under those made
 // before it, so each then lies over those that come before it in the rows.
-std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, const std::vector<TControlRow>& rows)
+std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, const TControlLayout& layout)
 {
+    const std::vector<TControlRow>& rows = layout.Rows;
     std::vector<TNativeHandle<TNativeControl>> controls;
     controls.reserve(rows.size());
     for (const TControlRow& row : rows) {
@@ -147,11 +148,8 @@ std::vector<TNativeHandle<TNativeControl>> CreateControls(TNativeForm& form, con
     for (std::size_t i = rows.size(); i-- > 0;)
         CreateChildWindow(*controls[i], rows[i]);
     // The tab column is not the children's z-order: the form's keyboard follows it itself.
-    form.TabOrder.assign(rows.size(), nullptr);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].TabPosition != NoTab)
-            form.TabOrder.at(static_cast<std::size_t>(rows[i].TabPosition)) = controls[i].get();
-    std::erase(form.TabOrder, nullptr);
+    for (std::size_t index : layout.TabOrder)
+        form.TabOrder.push_back(controls[index].get());
     return controls;
 }
 

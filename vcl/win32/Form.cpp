@@ -193,16 +193,12 @@ int ClientHeight(const TNativeForm& form)
 }
 
 // The first control in the tab order that can take the focus takes it, as in a dialog.
-void ShowForm(TNativeForm& form)
+void ShowForm(TNativeForm& form, TNativeControl* focus)
 {
     form.Shown = true;
     ShowWindow(form.Window, SW_SHOW);
-    if (!IsChild(form.Window, GetFocus()))
-        for (const TNativeControl* control : form.TabOrder)
-            if (IsWindowEnabled(control->Handle) && IsWindowVisible(control->Handle)) {
-                SetFocus(control->Handle);
-                break;
-            }
+    if (focus && !IsChild(form.Window, GetFocus()))
+        SetFocus(focus->Handle);
     UpdateWindow(form.Window);
 }
 
