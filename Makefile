@@ -11,11 +11,11 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps-run deps-web deps-test build build-program build-sanitize build-fuzz build-windows build-web run \
-	run-web test test-plain test-sanitize test-fuzz test-windows test-web format-check fuzz-long bench screenshot \
+.PHONY: all deps-run deps-web deps-test build-qt build-program build-sanitize build-fuzz build-windows build-web run \
+	run-web test test-qt test-sanitize test-fuzz test-windows test-web format-check fuzz-long bench screenshot \
 	golden install package package-check clean
 
-all: build
+all: build-qt
 
 deps-run:
 	@scripts/bootstrap.sh run
@@ -36,8 +36,8 @@ endef
 build-program: deps-run
 	$(call tree,program)
 
-build: deps-test
-	$(call tree,default)
+build-qt: deps-test
+	$(call tree,qt)
 
 # The whole suite again, with AddressSanitizer and UndefinedBehaviorSanitizer.
 build-sanitize: deps-test
@@ -63,13 +63,13 @@ run-web: deps-web
 	@scripts/serve-web.py build-web/app/web/site
 
 # The Windows tree first: the Linux tree's end-to-end tests run its program under Wine.
-test: format-check test-windows test-web test-plain test-fuzz test-sanitize package-check
+test: format-check test-windows test-web test-qt test-fuzz test-sanitize package-check
 
 format-check: deps-test
 	@scripts/format-check.sh
 
-test-plain: build
-	ctest --preset default -j $(JOBS)
+test-qt: build-qt
+	ctest --preset qt -j $(JOBS)
 
 # Under Wine, in the tree's own prefix, on an X server of the tests' own.
 test-windows: build-windows
@@ -98,24 +98,24 @@ fuzz-long: build-fuzz
 # the Windows API and an empty one, then the page's bytes and first paint in
 # Chromium against the same form written in HTML and an empty page, its
 # take-over in each engine, and its start on a phone's network.
-bench: build build-windows build-web
-	build/bench/qt/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-	. build/tree.env && xvfb-run --auto-servernum --server-args="-screen 0 $$TEST_SCREEN -noreset" dbus-run-session -- \
-		build/bench/qt/startup_bench --runs $(RUNS) build/app/qt/recognizer build/bench/qt/reference_window \
-		build/bench/qt/empty_window
-	QT_QPA_PLATFORM=offscreen build/bench/qt/response_bench
-	scripts/bench-wine.sh $(RUNS) build/bench/qt/startup_bench build-windows
+bench: build-qt build-windows build-web
+	build-qt/bench/qt/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	. build-qt/tree.env && xvfb-run --auto-servernum --server-args="-screen 0 $$TEST_SCREEN -noreset" dbus-run-session -- \
+		build-qt/bench/qt/startup_bench --runs $(RUNS) build-qt/app/qt/recognizer build-qt/bench/qt/reference_window \
+		build-qt/bench/qt/empty_window
+	QT_QPA_PLATFORM=offscreen build-qt/bench/qt/response_bench
+	scripts/bench-wine.sh $(RUNS) build-qt/bench/qt/startup_bench build-windows
 	. build-web/tree.env && $$PYTHON bench/web/web_bench.py build-web/app/web/site $(RUNS)
 
 # A PNG of the window, taken on a virtual display.
-screenshot: build
-	@scripts/screenshot.sh build build/screenshot.png
+screenshot: build-qt
+	@scripts/screenshot.sh build-qt build-qt/screenshot.png
 
 # Redraws the reference pictures of the window tests into tests/golden, the
 # Windows program's under Wine included; look at every changed picture
 # before committing it.
-golden: build-windows build-web build
-	UPDATE_GOLDEN=1 ctest --preset default -R '(Picture|^EndToEndWindows$$)'
+golden: build-windows build-web build-qt
+	UPDATE_GOLDEN=1 ctest --preset qt -R '(Picture|^EndToEndWindows$$)'
 	UPDATE_GOLDEN=1 ctest --preset web -R '^PageEndToEnd\.'
 	@git status --short tests/golden
 
@@ -135,5 +135,5 @@ package-check: deps-test
 	@scripts/package-check.sh
 
 clean:
-	rm -rf build build-program build-sanitize build-fuzz build-windows build-web build-package build-package-windows \
+	rm -rf build-qt build-program build-sanitize build-fuzz build-windows build-web build-package build-package-windows \
 		build-package-web

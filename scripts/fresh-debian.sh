@@ -171,7 +171,7 @@ step 'make run-web' 0 "$clone setsid make run-web >/tmp/run-web.log 2>&1 & serve
     done
     python3 -c 'import sys, urllib.request; sys.exit(b\"<title>Form1</title>\" not in urllib.request.urlopen(sys.argv[1]).read())' \"\$address\"
     status=\$?; kill -- -\$server; exit \$status"
-step 'make screenshot' 0 "$clone make screenshot && test -s build/screenshot.png"
+step 'make screenshot' 0 "$clone make screenshot && test -s build-qt/screenshot.png"
 if $bench; then
     step 'make bench' 0 "$clone make bench"
 fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs every picture test N times in a row, in the trees as built (make
-# build build-windows build-web): the page's in each engine, Qt's, and the
+# build-qt build-windows build-web): the page's in each engine, Qt's, and the
 # Windows program's under Wine; prints how many runs of each passed, and
 # keeps a failed run's output.
 #   pictures-repeat.sh [--cores C] [--busy B] N
@@ -33,8 +33,8 @@ declare -A suites=(
     [chromium]="${web[*]} chromium build-web/app/web/site tests/golden $logs/artifacts ${web_pictures[*]}"
     [firefox]="${web[*]} firefox build-web/app/web/site tests/golden $logs/artifacts ${web_pictures[*]}"
     [webkit]="${web[*]} webkit build-web/app/web/site tests/golden $logs/artifacts ${web_pictures[*]}"
-    [qt]="ctest --test-dir build --output-on-failure --no-tests=error -R ^(MainWindowPicture|MainWindowAt144.Picture|MainWindowUnderADesktopPalette.Dark)"
-    [wine]="build/tests/e2e/e2e_windows_test --gtest_filter=*LooksAsReviewed*"
+    [qt]="ctest --test-dir build-qt --output-on-failure --no-tests=error -R ^(MainWindowPicture|MainWindowAt144.Picture|MainWindowUnderADesktopPalette.Dark)"
+    [wine]="build-qt/tests/e2e/e2e_windows_test --gtest_filter=*LooksAsReviewed*"
 )
 declare -A passed=()
 for suite in "${!suites[@]}"; do
