@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "recognition.h"
+#include "core/recognition.h"
 
 #include <algorithm>
 #include <cassert>

@@ -19,10 +19,10 @@ function(add_shared_suites plain window)
     target_link_libraries(rtl_test PRIVATE rtl)
 
     cmake_language(CALL ${plain} vcl_text_test ${SHARED_TESTS}/vcl/error_text_test.cpp)
-    target_link_libraries(vcl_text_test PRIVATE vcl)
+    target_link_libraries(vcl_text_test PRIVATE vcl_internal)
 
     cmake_language(CALL ${plain} vcl_layout_test ${SHARED_TESTS}/vcl/layout_test.cpp)
-    target_link_libraries(vcl_layout_test PRIVATE vcl)
+    target_link_libraries(vcl_layout_test PRIVATE vcl_internal)
 
     cmake_language(CALL ${window} unit1_test ${SHARED_TESTS}/unit1_window_test.cpp
         ${SHARED_TESTS}/unit1_behaviour_test.cpp)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "Unit1Design.h"
+#include "ui/Unit1Design.h"
 
 TForm1* Form1 = nullptr;
 RecognitionState Recognition;

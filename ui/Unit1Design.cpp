@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Unit1Design.h"
+#include "ui/Unit1Design.h"
 
 namespace {
 

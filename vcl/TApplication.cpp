@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The application, alike on every window system.
-#include "TApplication.h"
+#include "vcl/TApplication.h"
 
-#include "TForm.h"
 #include "contract/Native.h"
 #include "internal/ErrorText.h"
 #include "internal/Events.h"
 #include "internal/NativeAccess.h"
 #include "internal/ProgramTitle.h"
+#include "vcl/TForm.h"
 
 TApplication* Application = nullptr;
 

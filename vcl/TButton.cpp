@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "TButton.h"
+#include "vcl/TButton.h"
 
 TButton::TButton(TComponent* Owner, TNativeHandle<TNativeControl> native) : TButtonControl(Owner, std::move(native)) {}

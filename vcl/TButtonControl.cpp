@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TButtonControl.h"
+#include "vcl/TButtonControl.h"
 
 #include "contract/Native.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TCheckBox.h"
+#include "vcl/TCheckBox.h"
 
 #include "contract/Native.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What controls do alike on every window system.
-#include "TControl.h"
+#include "vcl/TControl.h"
 
 #include "contract/Native.h"
 #include "internal/Events.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TEdit.h"
+#include "vcl/TEdit.h"
 
 #include "contract/Native.h"
 #include "internal/Events.h"

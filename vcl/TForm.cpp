@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 // A form and the reading of its design, alike on every window system.
-#include "TForm.h"
+#include "vcl/TForm.h"
 
-#include "TButton.h"
-#include "TCheckBox.h"
-#include "TEdit.h"
-#include "TLabel.h"
-#include "TMemo.h"
 #include "contract/Native.h"
 #include "internal/DesignScale.h"
 #include "internal/Events.h"
 #include "internal/Layout.h"
 #include "internal/NativeAccess.h"
+#include "vcl/TButton.h"
+#include "vcl/TCheckBox.h"
+#include "vcl/TEdit.h"
+#include "vcl/TLabel.h"
+#include "vcl/TMemo.h"
 
 #include <optional>
 #include <set>

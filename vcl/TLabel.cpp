@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TLabel.h"
+#include "vcl/TLabel.h"
 
 #include "contract/Native.h"
 #include "internal/Layout.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "TMemo.h"
+#include "vcl/TMemo.h"
 
 #include "contract/Native.h"
-#include "rtl/Unicode.h"
+#include "vcl/rtl/Unicode.h"
 
 TMemo::TMemo(TComponent* Owner, TNativeHandle<TNativeControl> native) : TControl(Owner, std::move(native)) {}
 

@@ -1,19 +1,18 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Checks that the component layer's parts keep to their own:
+"""Checks what no compiler can see of the component layer's parts:
 
-- a half of the layer (each folder of vcl/ but contract/, internal/ and rtl/:
-  qt/, win32/, web/) includes of the layer only the contract (vcl/contract/),
-  the run-time (vcl/rtl/) and its own folder;
-- the layer's shared code (vcl/, vcl/contract/, vcl/internal/, vcl/rtl/) names
-  no window system: not Qt's names, not windows.h or its handles and types,
-  not Emscripten's headers or its val, not X11's;
-- the window module (ui/) and the programs (app/) include of the layer only
-  its public headers (vcl/T*.h and vcl/rtl/); a half's build-time tool
-  (app/NAME/) may also include its own half's folder and the layer's rows of
-  a design (vcl/internal/Layout.h), of which it makes what the half's
-  program is shipped with;
-- the model (core/) includes nothing of the layer or the window module.
+- a half of the layer (each folder of vcl/ but include/, contract/,
+  internal/ and rtl/: qt/, win32/, web/) includes of the layer only the
+  contract (vcl/contract/), the run-time (vcl/include/vcl/rtl/) and its own
+  folder: a half builds with the layer's insides on its include path;
+- the layer's shared code (vcl/, vcl/include/, vcl/contract/, vcl/internal/,
+  vcl/rtl/) names no window system: not Qt's names, not windows.h or its
+  handles and types, not Emscripten's headers or its val, not X11's.
+
+The build keeps the rest: the window module (ui/), the programs (app/) and
+the model (core/) build with the layer's public headers alone
+(vcl/include/) on their include path, or none of the layer's.
 
     check_layers.py ROOT
 
@@ -25,7 +24,7 @@ import re
 import sys
 
 # The layer's own folders; every other folder of vcl/ is a half.
-SHARED = ('', 'contract', 'internal', 'rtl')
+SHARED = ('', 'include', 'contract', 'internal', 'rtl')
 SOURCE = re.compile(r'\.(h|hpp|cpp|inc)$')
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
@@ -61,8 +60,9 @@ def sources(folder, recursive=True):
 
 def resolve(root, including, include, own):
     """The file an include names, as the compiler finds it: beside the
-    including file, in the half's own folder, or from the project's root."""
-    for base in (os.path.dirname(including), own, root):
+    including file, in the half's own folder, among the layer's public
+    headers, or from the project's root."""
+    for base in (os.path.dirname(including), own, os.path.join(root, 'vcl', 'include'), root):
         if base is None:
             continue
         candidate = os.path.normpath(os.path.join(base, include))
@@ -88,16 +88,16 @@ def check(root):
                     if name not in SHARED and os.path.isdir(os.path.join(root, 'vcl', name)))
     for half in halves:
         own = os.path.join(root, 'vcl', half)
-        allowed = ('vcl/contract/', 'vcl/rtl/', 'vcl/%s/' % half)
+        allowed = ('vcl/contract/', 'vcl/include/vcl/rtl/', 'vcl/include/vcl/NativeHandle.h', 'vcl/%s/' % half)
         for path in sources(own):
             for number, include in includes(path):
                 found = resolve(root, path, include, own)
                 if found and found.startswith('vcl/') and not found.startswith(allowed):
-                    faults.append('%s:%d includes %s: a half includes of the layer only vcl/contract/, vcl/rtl/ '
-                                  'and its own folder' % (relative(path), number, found))
+                    faults.append('%s:%d includes %s: a half includes of the layer only vcl/contract/, the '
+                                  'run-time and its own folder' % (relative(path), number, found))
 
     for part in SHARED:
-        for path in sources(os.path.join(root, 'vcl', part), recursive=False):
+        for path in sources(os.path.join(root, 'vcl', part), recursive=part == 'include'):
             with open(path, encoding='utf-8') as file:
                 lines = without_comments(file.read()).split('\n')
             for number, line in enumerate(lines, 1):
@@ -107,26 +107,6 @@ def check(root):
                         faults.append('%s:%d names %s window system: %s' %
                                       (relative(path), number, system, match.group(0).strip()))
 
-    public = re.compile(r'^vcl/(T[A-Za-z]+\.h|rtl/.*)$')
-    for path in list(sources(os.path.join(root, 'ui'))) + list(sources(os.path.join(root, 'app'))):
-        parts = relative(path).split(os.sep)
-        tool_of = parts[1] if parts[0] == 'app' and len(parts) > 2 else None
-        for number, include in includes(path):
-            found = resolve(root, path, include, None)
-            if not found or not found.startswith('vcl/') or public.match(found):
-                continue
-            if tool_of and (found.startswith('vcl/%s/' % tool_of) or found == 'vcl/internal/Layout.h'):
-                continue
-            faults.append('%s:%d includes %s: the program includes of the layer only its public headers%s'
-                          % (relative(path), number, found,
-                             ' (a build-time tool also its half and vcl/internal/Layout.h)' if tool_of else ''))
-
-    for path in sources(os.path.join(root, 'core')):
-        for number, include in includes(path):
-            found = resolve(root, path, include, None)
-            if found and found.startswith(('vcl/', 'ui/')):
-                faults.append('%s:%d includes %s: the model includes nothing of the layer or the window'
-                              % (relative(path), number, found))
     return faults
 
 

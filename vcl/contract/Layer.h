@@ -13,6 +13,8 @@
 //   a half whose window system does not find them itself.
 #pragma once
 
+#include "vcl/rtl/TextBox.h"
+
 #include <exception>
 
 namespace Layer {
@@ -24,9 +26,8 @@ namespace Layer {
 // ignored. It never throws.
 void HandleException(std::exception_ptr error) noexcept;
 
-// The most characters a user may put into a text box. The program's own
-// writes may be longer, and the user can still edit what it wrote.
-inline constexpr int UserTextLimit = 200'000;
+// The most characters a user may put into a text box (vcl/rtl/TextBox.h).
+inline constexpr int UserTextLimit = TextBoxUserLimit;
 
 // The program's icon is a resource of this name, which the program's build
 // gives in the window system's own form (the Windows resources of

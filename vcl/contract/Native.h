@@ -18,7 +18,7 @@
 // Modal then means that the form takes no input while the box is open.
 #pragma once
 
-#include "NativeHandle.h"
+#include "vcl/NativeHandle.h"
 #include "vcl/rtl/FormDesign.h"
 #include "vcl/rtl/SysUtils.h"
 

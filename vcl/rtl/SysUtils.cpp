@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 namespace {
 

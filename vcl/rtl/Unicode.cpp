@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Unicode.h"
+#include "vcl/rtl/Unicode.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "TButtonControl.h"
+#include "vcl/TButtonControl.h"
 
 // A push button, pressed by a click, by Space, and by Enter while it has the focus.
 class TButton : public TButtonControl

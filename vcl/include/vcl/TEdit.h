@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "TControl.h"
-#include "contract/Layer.h"
+#include "vcl/TControl.h"
+#include "vcl/rtl/TextBox.h"
 
 #include <vector>
 
@@ -12,7 +12,7 @@
 class TEdit : public TControl
 {
 public:
-    static constexpr int UserTextLimit = Layer::UserTextLimit;
+    static constexpr int UserTextLimit = TextBoxUserLimit;
 
     TEdit(TComponent* Owner, TNativeHandle<TNativeControl> native);
 

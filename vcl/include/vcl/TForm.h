@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "contract/NativeHandle.h"
-#include "rtl/Classes.h"
-#include "rtl/FormDesign.h"
+#include "vcl/NativeHandle.h"
+#include "vcl/rtl/Classes.h"
+#include "vcl/rtl/FormDesign.h"
 
 #include <memory>
 #include <string_view>

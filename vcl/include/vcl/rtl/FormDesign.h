@@ -3,7 +3,7 @@
 // in creation order, with events named by handler. Read by TForm.
 #pragma once
 
-#include "SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <optional>
 #include <vector>

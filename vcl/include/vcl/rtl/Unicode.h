@@ -4,7 +4,7 @@
 // need.
 #pragma once
 
-#include "SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "TControl.h"
+#include "vcl/TControl.h"
 
 // What buttons and check boxes share: a caption and a click event.
 class TButtonControl : public TControl

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "TControl.h"
+#include "vcl/TControl.h"
 
 // A multi-line text box whose lines are counted from 0. The program's writes
 // keep the number of lines (a line is cut at a line break in its text) and

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "TButtonControl.h"
+#include "vcl/TButtonControl.h"
 
 // Its click event fires after the box changed its state, however it was toggled.
 class TCheckBox : public TButtonControl

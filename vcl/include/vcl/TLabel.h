@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "TControl.h"
+#include "vcl/TControl.h"
 
 #include <vector>
 

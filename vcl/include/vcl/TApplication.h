@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "contract/NativeHandle.h"
-#include "rtl/Classes.h"
+#include "vcl/NativeHandle.h"
+#include "vcl/rtl/Classes.h"
 
 #include <memory>
 #include <vector>

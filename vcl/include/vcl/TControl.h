@@ -3,9 +3,9 @@
 // system's control behind it, which its form makes from its row.
 #pragma once
 
-#include "contract/NativeHandle.h"
-#include "rtl/Classes.h"
-#include "rtl/FormDesign.h"
+#include "vcl/NativeHandle.h"
+#include "vcl/rtl/Classes.h"
+#include "vcl/rtl/FormDesign.h"
 
 class TControl : public TComponent
 {

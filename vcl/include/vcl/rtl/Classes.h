@@ -2,7 +2,7 @@
 // The roots of the component layer: objects, named components and events.
 #pragma once
 
-#include "SysUtils.h"
+#include "vcl/rtl/SysUtils.h"
 
 #include <functional>
 
