@@ -129,24 +129,17 @@ std::vector<Native::TControlRow> ControlRows(const TFormDesign& laidOut)
     return rows;
 }
 
-std::optional<std::size_t> FirstEnabled(const std::vector<std::size_t>& tabOrder,
-                                        const std::function<bool(std::size_t)>& enabled)
-{
-    for (std::size_t index : tabOrder)
-        if (enabled(index))
-            return index;
-    return std::nullopt;
-}
-
 Native::TControlLayout ControlLayout(const TFormDesign& laidOut)
 {
     Native::TControlLayout layout{ControlRows(laidOut), {}, {}};
     const std::vector<Native::TControlRow>& rows = layout.Rows;
+    // The tab positions number the rows that have one from 0, each once.
+    const auto tabbed =
+        std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.TabPosition != NoTab; });
+    layout.TabOrder.resize(static_cast<std::size_t>(tabbed));
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].TabPosition != NoTab)
-            layout.TabOrder.push_back(i);
-    std::sort(layout.TabOrder.begin(), layout.TabOrder.end(),
-              [&](std::size_t a, std::size_t b) { return rows[a].TabPosition < rows[b].TabPosition; });
+            layout.TabOrder.at(static_cast<std::size_t>(rows[i].TabPosition)) = i;
     layout.FirstFocus = FirstEnabled(layout.TabOrder, [&](std::size_t i) { return rows[i].Enabled; });
     return layout;
 }

@@ -5,7 +5,6 @@
 
 #include "vcl/contract/Native.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,8 +27,14 @@ std::vector<Native::TControlRow> ControlRows(const TFormDesign& laidOut);
 Native::TControlLayout ControlLayout(const TFormDesign& laidOut);
 
 // The first of `tabOrder` for which `enabled` holds, if any.
-std::optional<std::size_t> FirstEnabled(const std::vector<std::size_t>& tabOrder,
-                                        const std::function<bool(std::size_t)>& enabled);
+template <class TEnabled>
+std::optional<std::size_t> FirstEnabled(const std::vector<std::size_t>& tabOrder, TEnabled enabled)
+{
+    for (std::size_t index : tabOrder)
+        if (enabled(index))
+            return index;
+    return std::nullopt;
+}
 
 // What names a control whose label has this caption.
 const String& LabelledName(const String& caption, const String& nameWithoutLabel);

@@ -1,23 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/rtl/Unicode.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr char32_t Replacement = U'\uFFFD';
 
 bool IsLineBreak(char32_t c)
 {
-    switch (c) {
-    case U'\r':
-    case U'\n':
-    case 0x2028: // line separator
-    case 0x2029: // paragraph separator
-    case 0xFDD0: // begin and end of a text frame
-    case 0xFDD1:
-        return true;
-    default:
-        return false;
-    }
+    return std::find(std::begin(LineBreaks), std::end(LineBreaks), c) != std::end(LineBreaks);
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 #include "WebKind.h"
 #include "WebNative.h"
 
-#include "vcl/rtl/Unicode.h"
-
 #include <emscripten.h>
 
 // The page's calls, kept among the program's exports.
@@ -28,21 +26,8 @@ EMSCRIPTEN_KEEPALIVE void vclTyped(TNativeControl* control) noexcept
     });
 }
 
-// What the user puts into a text box by pasting or dropping is cut at its
-// first line break, as the program's writes are.
-EMSCRIPTEN_KEEPALIVE void vclInserted(TNativeControl* /*control*/, TPageObject event, bool dropped) noexcept
-{
-    FromThePage([event, dropped] {
-        char* inserted = vclInsertedText(event);
-        if (!inserted)
-            return;
-        const String text = TakeText(inserted);
-        const String line = FirstLineOf(text);
-        if (dropped && line == text)
-            return;
-        vclInsertInstead(event, line.c_str(), dropped);
-    });
-}
+// What the user pastes or drops into a text box the page's script cuts at
+// its first line break itself (first-line.js), and tells as typing.
 
 void TNativeDelete::operator()(TNativeControl* control) const noexcept
 {

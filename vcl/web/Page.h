@@ -6,7 +6,7 @@
 #pragma once
 
 // A number of a page's object that the program holds, 0 for none: a form's
-// element, a control (its element and its parts) or an event.
+// element, or a control (its element and its parts).
 using TPageObject = int;
 
 struct TNativeControl;
@@ -37,8 +37,6 @@ void vclSetAttribute(TPageObject control, const char* name, const char* value);
 bool vclChecked(TPageObject control);
 bool vclDisabled(TPageObject control);
 void vclSetDisabled(TPageObject control, bool disabled);
-char* vclInsertedText(TPageObject event);
-void vclInsertInstead(TPageObject event, const char* line, bool dropped);
 
 int vclLineCount(TPageObject memo);
 char* vclLine(TPageObject memo, int index);
@@ -52,6 +50,5 @@ char* vclLowerCase(const char* text);
 // Told by the page, each from the event that the page's script names.
 void vclClicked(TNativeControl* control) noexcept;
 void vclTyped(TNativeControl* control) noexcept;
-void vclInserted(TNativeControl* control, TPageObject event, bool dropped) noexcept;
 
 } // extern "C"

@@ -48,18 +48,12 @@ mergeInto(LibraryManager.library, {
             _vclTyped(control);
         },
         pasted: function(control, event) {
-            this.inserted(control, event, 0);
+            if (event.clipboardData)
+                vclInsertFirstLine(event, event.clipboardData, false);
         },
         dropped: function(control, event) {
-            this.inserted(control, event, 1);
-        },
-        inserted: function(control, event, dropped) {
-            const number = vcl.keep(event);
-            try {
-                _vclInserted(control, number, dropped);
-            } finally {
-                vcl.drop(number);
-            }
+            if (event.dataTransfer)
+                vclInsertFirstLine(event, event.dataTransfer, true);
         },
     },
 

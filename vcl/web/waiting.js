@@ -46,18 +46,10 @@ form.addEventListener('click', function(event) {
 }, true);
 
 // What is pasted or dropped into a text box is cut at its first line
-// break, as the program cuts it (FirstLineOf, vcl/rtl/Unicode.cpp).
+// break, as the program cuts it (first-line.js, before this in the page).
 const inserted = function(event, data, dropped) {
-    if (!holding || !isTextBox(event.target) || !data)
-        return;
-    const text = data.getData('text/plain');
-    const line = text.split(/[\r\n\u2028\u2029\uFDD0\uFDD1]/)[0];
-    if (dropped && line === text)
-        return;
-    if (dropped)
-        event.target.focus();
-    event.preventDefault();
-    document.execCommand('insertText', false, line);
+    if (holding && isTextBox(event.target) && data)
+        vclInsertFirstLine(event, data, dropped);
 };
 form.addEventListener('paste', function(event) {
     inserted(event, event.clipboardData, false);

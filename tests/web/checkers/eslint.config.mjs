@@ -24,6 +24,7 @@ const emscriptenLibrary = {
     vclCheckBox: 'readonly',
     vclMemo: 'readonly',
     vclTell: 'readonly',
+    vclInsertFirstLine: 'readonly',
     _vclClicked: 'readonly',
     _vclTyped: 'readonly',
     _vclInserted: 'readonly',
@@ -39,6 +40,8 @@ export default [
         files: ['vcl/web/library.js', 'vcl/web/{label,edit,button,checkbox,memo}.js', 'tests/support/web/*.js'],
         languageOptions: {globals: emscriptenLibrary}
     },
+    // Beside the page's paste cut (first-line.js), in the page and in the program's script.
+    {files: ['vcl/web/waiting.js'], languageOptions: {globals: {vclInsertFirstLine: 'readonly'}}},
     // Run inside the program's script, before its run-time starts.
     {files: ['vcl/web/page.js'], languageOptions: {globals: {Module: 'writable'}}},
     // The page's start script makes the run-time's Module, and adds to what it waits for.

@@ -18,7 +18,11 @@ char32_t DecodeUtf8At(std::string_view utf8, std::size_t& at);
 std::u32string Utf8ToUtf32(std::string_view utf8);
 String Utf32ToUtf8(std::u32string_view text);
 
-// The text up to its first line break: CR, LF, the Unicode line and
-// paragraph separators, and the two marks that a text document also breaks
-// lines at.
+// What a text breaks its lines at: CR, LF, the Unicode line and paragraph
+// separators, and the two marks that a text document also breaks lines at.
+// The page's script cuts at these too (the web half's first-line.js, which
+// its build writes them into).
+inline constexpr char32_t LineBreaks[] = {U'\r', U'\n', 0x2028, 0x2029, 0xFDD0, 0xFDD1};
+
+// The text up to its first line break.
 String FirstLineOf(std::string_view utf8);
