@@ -31,7 +31,10 @@ inline constexpr int UserTextLimit = TextBoxUserLimit;
 
 // The program's icon is a resource of this name, which the program's build
 // gives in the window system's own form (the Windows resources of
-// app/win32/; Qt's resources under the prefix "/MAINICON" in app/qt/).
+// app/win32/; Qt's resources under the prefix "/MAINICON" in app/qt/), in
+// the sizes of app/icons/sizes that its window's title bar, task bar and
+// switcher draw: on a Linux desktop those up to 64 pixels, the larger ones
+// being the desktop entry's, installed beside it.
 inline constexpr char ProgramIcon[] = "MAINICON";
 
 } // namespace Layer

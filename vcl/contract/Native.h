@@ -61,7 +61,10 @@ String LowerCase(const String& text);
 
 // A box that shows the window system's error icon, the title, the text and
 // one OK button, over the active window or else over `owner` (which may be
-// null).
+// null). The error icon is the one the window system's own error messages
+// show (Qt's style's critical icon, Windows' MB_ICONERROR); where its
+// dialogs have none, the one its desktop's own error dialogs draw, as the
+// page draws a red disc with a white cross.
 void ShowErrorBox(const TNativeForm* owner, const String& title, const String& text);
 
 // ---- Forms ----------------------------------------------------------------
