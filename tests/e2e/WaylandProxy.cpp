@@ -29,6 +29,9 @@ struct Pending {
     std::string bytes;
     std::deque<int> files;
 
+    Pending() = default;
+    Pending(const Pending&) = delete;
+    Pending& operator=(const Pending&) = delete;
     bool Empty() const { return bytes.empty(); }
     ~Pending()
     {

@@ -125,7 +125,8 @@ void WatchForLostDisplay(const QByteArray& programName, HeldStandardError& heldO
         Watched.Line = programName + ": " + LostDisplayLine(qgetenv("DISPLAY"), {}) + '\n';
     } else if (Watched.Wayland < 0 && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         Watched.WaylandDisplay = WaylandDisplayName(qgetenv("WAYLAND_DISPLAY"));
-        Watched.Wayland = WaylandConnection(WaylandSocketPath(Watched.WaylandDisplay, qgetenv("XDG_RUNTIME_DIR")));
+        const QByteArray socket = WaylandSocketPath(Watched.WaylandDisplay, qgetenv("XDG_RUNTIME_DIR"));
+        Watched.Wayland = WaylandConnection(socket.constData());
         Watched.ProgramName = programName;
     }
     if (!watching && (Watched.Connection || Watched.Wayland >= 0))

@@ -17,9 +17,10 @@ bool AnX11ConnectionWasClosed();
 
 // From here on, a broken connection to the X display or the Wayland
 // compositor ends the program with status 1 and one line, whichever part of
-// Qt or Xlib meets it first; on another platform, nothing does. Standard error, held
-// while Qt started, is given back and what it held written out before the
-// watch can say anything: its line must not go into the held output.
+// Qt or Xlib meets it first; on another platform, nothing does. Standard
+// error, held while Qt started, is given back and what it held written out
+// before the watch can say anything: its line must not go into the held
+// output.
 void WatchForLostDisplay(const QByteArray& programName, HeldStandardError& heldOutput);
 
 // Ends the watch, before the application goes.
