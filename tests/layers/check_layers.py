@@ -3,9 +3,13 @@
 """Checks what no compiler can see of the component layer's parts:
 
 - a half of the layer (each folder of vcl/ but include/, contract/,
-  internal/ and rtl/: qt/, win32/, web/) includes of the layer only the
-  contract (vcl/contract/), the run-time (vcl/include/vcl/rtl/) and its own
-  folder: a half builds with the layer's insides on its include path;
+  internal/, rtl/ and linux/: qt/, win32/, web/) includes of the layer only
+  the contract (vcl/contract/), the run-time (vcl/include/vcl/rtl/), what
+  every half on a Linux desktop shares (vcl/linux/) and its own folder: a
+  half builds with the layer's insides on its include path;
+- what every half on a Linux desktop shares (vcl/linux/) includes nothing
+  of the layer but its own folder, and names no toolkit: not Qt's names,
+  windows.h's or Emscripten's (X11's it may);
 - the layer's shared code (vcl/, vcl/include/, vcl/contract/, vcl/internal/,
   vcl/rtl/) names no window system: not Qt's names, not windows.h or its
   handles and types, not Emscripten's headers or its val, not X11's.
@@ -23,8 +27,10 @@ import os
 import re
 import sys
 
-# The layer's own folders; every other folder of vcl/ is a half.
+# The layer's own folders; every other folder of vcl/ is a half, but for the
+# parts that the halves of one desktop share.
 SHARED = ('', 'include', 'contract', 'internal', 'rtl')
+DESKTOP_PARTS = ('linux',)
 SOURCE = re.compile(r'\.(h|hpp|cpp|inc)$')
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
@@ -84,17 +90,35 @@ def check(root):
     faults = []
     relative = lambda path: os.path.relpath(path, root)
 
-    halves = sorted(name for name in os.listdir(os.path.join(root, 'vcl'))
-                    if name not in SHARED and os.path.isdir(os.path.join(root, 'vcl', name)))
+    halves = sorted(name for name in os.listdir(os.path.join(root, 'vcl')) if name not in SHARED + DESKTOP_PARTS
+                    and os.path.isdir(os.path.join(root, 'vcl', name)))
     for half in halves:
         own = os.path.join(root, 'vcl', half)
-        allowed = ('vcl/contract/', 'vcl/include/vcl/rtl/', 'vcl/include/vcl/NativeHandle.h', 'vcl/%s/' % half)
+        allowed = ('vcl/contract/', 'vcl/include/vcl/rtl/', 'vcl/include/vcl/NativeHandle.h', 'vcl/linux/',
+                   'vcl/%s/' % half)
         for path in sources(own):
             for number, include in includes(path):
                 found = resolve(root, path, include, own)
                 if found and found.startswith('vcl/') and not found.startswith(allowed):
                     faults.append('%s:%d includes %s: a half includes of the layer only vcl/contract/, the '
                                   'run-time and its own folder' % (relative(path), number, found))
+
+    for part in DESKTOP_PARTS:
+        own = os.path.join(root, 'vcl', part)
+        for path in sources(own):
+            for number, include in includes(path):
+                found = resolve(root, path, include, own)
+                if found and found.startswith('vcl/') and not found.startswith('vcl/%s/' % part):
+                    faults.append('%s:%d includes %s: vcl/%s/ includes nothing of the layer but its own folder'
+                                  % (relative(path), number, found, part))
+            with open(path, encoding='utf-8') as file:
+                lines = without_comments(file.read()).split('\n')
+            for number, line in enumerate(lines, 1):
+                for system, names in WINDOW_SYSTEM_NAMES:
+                    match = names.search(line)
+                    if match and system != "X11's":
+                        faults.append('%s:%d names %s toolkit: %s' % (relative(path), number, system,
+                                                                        match.group(0).strip()))
 
     for part in SHARED:
         for path in sources(os.path.join(root, 'vcl', part), recursive=part == 'include'):

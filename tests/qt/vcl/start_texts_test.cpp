@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The texts of the lines the program ends with when it has no display.
-#include "x11/LostDisplay.h"
-#include "x11/NoDisplay.h"
-#include "x11/WaylandConnection.h"
+#include "vcl/linux/LostConnection.h"
+#include "vcl/linux/NoDisplay.h"
+#include "vcl/linux/WaylandConnection.h"
 
 #include <xcb/xcb.h>
 
@@ -14,8 +14,8 @@ namespace {
 
 struct ClauseCase {
     const char* name;
-    QByteArray said;
-    QByteArray clause;
+    std::string said;
+    std::string clause;
     friend void PrintTo(const ClauseCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -36,14 +36,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ClauseCase{"AcronymKept", "XIO:  fatal IO error 11\n", "XIO:  fatal IO error 11"},
                     ClauseCase{"SurroundingSpaceGoes", "  \r\n Refused \n", "refused"},
                     ClauseCase{"ControlsAndNonAsciiMasked", "bad\x1b[31m\xd0\xb9", "bad?[31m??"},
-                    ClauseCase{"LongCut", QByteArray(300, 'a'), QByteArray(200, 'a')}, ClauseCase{"Nothing", "", ""},
+                    ClauseCase{"LongCut", std::string(300, 'a'), std::string(200, 'a')}, ClauseCase{"Nothing", "", ""},
                     ClauseCase{"OneCapital", "X", "X"}),
     [](const testing::TestParamInfo<ClauseCase>& info) { return info.param.name; });
 
 struct TriedCase {
     const char* name;
     DisplaySettings settings;
-    QByteArray tried;
+    std::string tried;
     friend void PrintTo(const TriedCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -54,12 +54,12 @@ class DisplayTriedText : public testing::TestWithParam<TriedCase>
 TEST_P(DisplayTriedText, NamesTheDisplayAndWhy)
 {
     int asked = 0;
-    const QByteArray tried = DisplayTried(GetParam().settings, [&] {
+    const std::string tried = DisplayTried(GetParam().settings, [&] {
         ++asked;
-        return QByteArray("connection refused");
+        return std::string("connection refused");
     });
     EXPECT_EQ(tried, GetParam().tried);
-    EXPECT_EQ(asked, GetParam().tried.contains("refused") ? 1 : 0);
+    EXPECT_EQ(asked, GetParam().tried.find("refused") != std::string::npos ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +76,7 @@ struct ReasonCase {
     const char* name;
     int xcbError;
     int connectErrno;
-    QByteArray reason;
+    std::string reason;
     friend void PrintTo(const ReasonCase& c, std::ostream* os) { *os << c.name; }
 };
 

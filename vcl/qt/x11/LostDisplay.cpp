@@ -1,36 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "LostDisplay.h"
 
-#include "HeldOutput.h"
-#include "NoDisplay.h"
-#include "WaylandConnection.h"
+#include "vcl/linux/HeldOutput.h"
+#include "vcl/linux/LostConnection.h"
+#include "vcl/linux/NoDisplay.h"
+#include "vcl/linux/WaylandConnection.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 
 namespace {
 
 struct Watch {
     xcb_connection_t* Connection = nullptr;
-    QByteArray Line;
+    std::string Line;
     // A Wayland platform's connection instead, and its display's name.
     int Wayland = -1;
-    QByteArray ProgramName;
-    QByteArray WaylandDisplay;
+    std::string ProgramName;
+    std::string WaylandDisplay;
     QtMessageHandler PassMessageOn = nullptr;
 };
 Watch Watched;
@@ -47,72 +40,20 @@ void EndIfTheDisplayIsLost(QtMsgType type, const QMessageLogContext& context, co
     const bool x11Lost = Watched.Connection && xcb_connection_has_error(Watched.Connection);
     if (x11Lost || ClosedByTheCompositor(Watched.Wayland)) {
         Saying.lock();
-        const QByteArray line =
+        const std::string line =
             x11Lost ? Watched.Line
                     : Watched.ProgramName + ": " +
                           LostWaylandLine(Watched.WaylandDisplay, WhyTheConnectionClosed(Watched.Wayland)) + '\n';
-        std::fputs(line.constData(), stderr);
+        std::fputs(line.c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
     Watched.PassMessageOn(type, context, message);
 }
 
-bool IsX11Address(const sockaddr_storage& address, socklen_t length)
-{
-    if (address.ss_family == AF_INET || address.ss_family == AF_INET6)
-        return true;
-    if (address.ss_family != AF_UNIX)
-        return false;
-    // Local X servers listen on /tmp/.X11-unix/X<n>, or on its abstract twin.
-    const auto& local = reinterpret_cast<const sockaddr_un&>(address);
-    const std::size_t pathLength = length - offsetof(sockaddr_un, sun_path);
-    constexpr char Directory[] = "/.X11-unix/X";
-    return pathLength <= sizeof local.sun_path &&
-           memmem(local.sun_path, pathLength, Directory, sizeof Directory - 1) != nullptr;
-}
-
-// A connected stream socket whose other end has closed it, even with what it
-// sent before still unread: a local peer that has gone leaves no address
-// behind, one that is still there is an X server's.
-bool ClosedByItsPeer(int fd)
-{
-    int value = 0;
-    socklen_t size = sizeof value;
-    if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &value, &size) != 0 || value != SOCK_STREAM)
-        return false;
-    size = sizeof value;
-    if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &value, &size) != 0 || value)
-        return false;
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        return errno == ENOTCONN;
-    if (!IsX11Address(address, length))
-        return false;
-    pollfd closing{fd, POLLRDHUP, 0};
-    return poll(&closing, 1, 0) == 1 && (closing.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
-}
-
 } // namespace
 
-QByteArray LostDisplayLine(const QByteArray& display, const QByteArray& said)
-{
-    QByteArray line = "the connection to the X11 display \"" + display + "\" was lost";
-    if (const QByteArray clause = AsClause(said); !clause.isEmpty())
-        line += ": " + clause;
-    return line;
-}
-
-bool AnX11ConnectionWasClosed()
-{
-    for (int fd = 0; fd < 1024; ++fd)
-        if (ClosedByItsPeer(fd))
-            return true;
-    return false;
-}
-
-void WatchForLostDisplay(const QByteArray& programName, HeldStandardError& heldOutput)
+void WatchForLostDisplay(const std::string& programName, HeldStandardError& heldOutput)
 {
     // Qt's event thread may meet the broken connection as soon as the
     // watch is in place.
@@ -122,11 +63,11 @@ void WatchForLostDisplay(const QByteArray& programName, HeldStandardError& heldO
     // Other platforms may offer the interface without an X connection of their own.
     if (!Watched.Connection && x11 && x11->connection()) {
         Watched.Connection = x11->connection();
-        Watched.Line = programName + ": " + LostDisplayLine(qgetenv("DISPLAY"), {}) + '\n';
+        Watched.Line = programName + ": " + LostDisplayLine(Environment("DISPLAY"), {}) + '\n';
     } else if (Watched.Wayland < 0 && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        Watched.WaylandDisplay = WaylandDisplayName(qgetenv("WAYLAND_DISPLAY"));
-        const QByteArray socket = WaylandSocketPath(Watched.WaylandDisplay, qgetenv("XDG_RUNTIME_DIR"));
-        Watched.Wayland = WaylandConnection(socket.constData());
+        Watched.WaylandDisplay = WaylandDisplayName(Environment("WAYLAND_DISPLAY"));
+        const std::string socket = WaylandSocketPath(Watched.WaylandDisplay, Environment("XDG_RUNTIME_DIR"));
+        Watched.Wayland = WaylandConnection(socket.c_str());
         Watched.ProgramName = programName;
     }
     if (!watching && (Watched.Connection || Watched.Wayland >= 0))

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "WindowSystem.h"
 
-#include "HeldOutput.h"
 #include "LostDisplay.h"
-#include "NoDisplay.h"
-#include "WaylandConnection.h"
+
+#include "vcl/linux/HeldOutput.h"
+#include "vcl/linux/LostConnection.h"
+#include "vcl/linux/NoDisplay.h"
+#include "vcl/linux/WaylandConnection.h"
 
 #include <atomic>
 #include <csignal>
@@ -12,20 +14,25 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // What the program knows while Qt's platform plug-in starts: from the first
 // message it holds to the watch on the display that takes over afterwards.
 struct Start {
-    QByteArray ProgramName;
+    std::string ProgramName;
     HeldStandardError Output;
-    HeldMessages Messages;
+    // Qt's messages, held in the order they came.
+    std::vector<std::pair<QtMsgType, QString>> Messages;
     // Composed beforehand: a signal handler cannot.
-    QByteArray LostLine;
-    QByteArray LostWaylandLine;
-    QByteArray CrashLine;
+    std::string LostLine;
+    std::string LostWaylandLine;
+    std::string CrashLine;
     // Where the Wayland compositor listens, should Qt's platform be Wayland's.
-    QByteArray WaylandSocket;
+    std::string WaylandSocket;
     volatile std::sig_atomic_t Active = 0;
     // The standard error the program was started with, apart from the one
     // that holds what is said meanwhile, and never closed.
@@ -44,21 +51,21 @@ struct sigaction PreviousActions[std::size(CrashSignals)];
 
 // Says the line and ends the program with status 1; safe in a signal
 // handler. Any other way of ending that gets here waits for that end.
-[[noreturn]] void SayOnceAndEnd(const QByteArray& line)
+[[noreturn]] void SayOnceAndEnd(const std::string& line)
 {
     if (Ending.test_and_set())
         for (;;)
             pause();
-    for (qsizetype at = 0; at < line.size();) {
-        const ssize_t count = write(Starting.SayTo, line.constData() + at, static_cast<size_t>(line.size() - at));
+    for (std::size_t at = 0; at < line.size();) {
+        const ssize_t count = write(Starting.SayTo, line.data() + at, line.size() - at);
         if (count <= 0)
             break;
-        at += count;
+        at += static_cast<std::size_t>(count);
     }
     _exit(1);
 }
 
-[[noreturn]] void SayAndEnd(const QByteArray& line)
+[[noreturn]] void SayAndEnd(const std::string& line)
 {
     SayOnceAndEnd(Starting.ProgramName + ": " + line + '\n');
 }
@@ -67,22 +74,20 @@ struct sigaction PreviousActions[std::size(CrashSignals)];
 // program with _exit(1) straight after.
 bool TheWaylandConnectionBroke()
 {
-    return ClosedByTheCompositor(WaylandConnection(Starting.WaylandSocket.constData()));
+    return ClosedByTheCompositor(WaylandConnection(Starting.WaylandSocket.c_str()));
 }
 
 // Qt gives up on a display it cannot open with a fatal message.
 void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (TheWaylandConnectionBroke()) {
-        const DisplaySettings settings = DisplaySettingsOfEnvironment();
-        SayAndEnd(LostWaylandLine(WaylandDisplayName(settings.WaylandDisplay), Starting.Output.Release()));
-    }
+    if (TheWaylandConnectionBroke())
+        SayAndEnd(LostWaylandLine(WaylandDisplayName(Environment("WAYLAND_DISPLAY")), Starting.Output.Release()));
     if (type != QtFatalMsg) {
         Starting.Messages.emplace_back(type, message);
         return;
     }
-    const QByteArray serverSaid = Starting.Output.Release();
-    const DisplaySettings settings = DisplaySettingsOfEnvironment();
+    const std::string serverSaid = Starting.Output.Release();
+    const DisplaySettings settings = DisplaySettingsOfEnvironment("QT_QPA_PLATFORM");
     SayAndEnd("no display could be opened: tried " +
               DisplayTried(settings, [&] { return WhyTheX11DisplayFailed(settings.X11Display, serverSaid); }));
 }
@@ -93,7 +98,7 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& 
 void EndStartInOneLine()
 {
     if (Starting.Active)
-        SayAndEnd(LostDisplayLine(qgetenv("DISPLAY"), Starting.Output.Release()));
+        SayAndEnd(LostDisplayLine(Environment("DISPLAY"), Starting.Output.Release()));
 }
 
 // Parts of Qt's platform plug-in read the server's replies without looking
@@ -109,12 +114,12 @@ void EndStartOnCrash(int)
 // Returns the message handler that was in place.
 QtMessageHandler BeginStart(const char* program)
 {
-    QByteArray name(program ? program : "recognizer");
-    Starting.ProgramName = name.mid(name.lastIndexOf('/') + 1);
-    Starting.LostLine = Starting.ProgramName + ": " + LostDisplayLine(qgetenv("DISPLAY"), {}) + '\n';
-    const QByteArray waylandDisplay = WaylandDisplayName(qgetenv("WAYLAND_DISPLAY"));
+    const std::string name(program ? program : "recognizer");
+    Starting.ProgramName = name.substr(name.rfind('/') + 1);
+    Starting.LostLine = Starting.ProgramName + ": " + LostDisplayLine(Environment("DISPLAY"), {}) + '\n';
+    const std::string waylandDisplay = WaylandDisplayName(Environment("WAYLAND_DISPLAY"));
     Starting.LostWaylandLine = Starting.ProgramName + ": " + LostWaylandLine(waylandDisplay, {}) + '\n';
-    Starting.WaylandSocket = WaylandSocketPath(waylandDisplay, qgetenv("XDG_RUNTIME_DIR"));
+    Starting.WaylandSocket = WaylandSocketPath(waylandDisplay, Environment("XDG_RUNTIME_DIR"));
     Starting.CrashLine = Starting.ProgramName + ": the window system crashed while it started\n";
     Starting.Active = 1;
     if (const int fd = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0); fd >= 0)

@@ -10,24 +10,24 @@
 #include <cstddef>
 #include <cstring>
 
-QByteArray WaylandDisplayName(const QByteArray& waylandDisplay)
+std::string WaylandDisplayName(const std::string& waylandDisplay)
 {
-    return waylandDisplay.isEmpty() ? QByteArray("wayland-0") : waylandDisplay;
+    return waylandDisplay.empty() ? std::string("wayland-0") : waylandDisplay;
 }
 
-QByteArray WaylandSocketPath(const QByteArray& display, const QByteArray& runtimeDirectory)
+std::string WaylandSocketPath(const std::string& display, const std::string& runtimeDirectory)
 {
-    if (display.startsWith('/'))
+    if (display.starts_with('/'))
         return display;
-    if (runtimeDirectory.isEmpty())
+    if (runtimeDirectory.empty())
         return {};
     return runtimeDirectory + '/' + display;
 }
 
-QByteArray LostWaylandLine(const QByteArray& display, const QByteArray& said)
+std::string LostWaylandLine(const std::string& display, const std::string& said)
 {
-    QByteArray line = "the connection to the Wayland display \"" + display + "\" was lost";
-    if (const QByteArray clause = AsClause(said); !clause.isEmpty())
+    std::string line = "the connection to the Wayland display \"" + display + "\" was lost";
+    if (const std::string clause = AsClause(said); !clause.empty())
         line += ": " + clause;
     return line;
 }
@@ -62,7 +62,7 @@ bool ClosedByTheCompositor(int connection)
     return poll(&closing, 1, 0) == 1 && (closing.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
-QByteArray WhyTheConnectionClosed(int connection)
+std::string WhyTheConnectionClosed(int connection)
 {
     int error = 0;
     socklen_t size = sizeof error;

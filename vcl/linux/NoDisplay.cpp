@@ -7,42 +7,64 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
-QByteArray AsClause(const QByteArray& said)
+namespace {
+
+std::string Trimmed(const std::string& text)
 {
-    QByteArray clause;
-    for (char c : said.trimmed()) {
+    const auto space = [](unsigned char c) { return std::isspace(c) != 0; };
+    std::size_t start = 0, end = text.size();
+    while (start < end && space(static_cast<unsigned char>(text[start])))
+        ++start;
+    while (end > start && space(static_cast<unsigned char>(text[end - 1])))
+        --end;
+    return text.substr(start, end - start);
+}
+
+} // namespace
+
+std::string AsClause(const std::string& said)
+{
+    std::string clause;
+    for (char c : Trimmed(said)) {
         if (c == '\n' || c == '\r' || clause.size() == 200)
             break;
         clause += (c >= ' ' && c <= '~') ? c : '?';
     }
-    clause = clause.trimmed();
+    clause = Trimmed(clause);
     if (clause.size() > 1 && std::isupper(static_cast<unsigned char>(clause[0])) &&
         !std::isupper(static_cast<unsigned char>(clause[1])))
         clause[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(clause[0])));
     return clause;
 }
 
-DisplaySettings DisplaySettingsOfEnvironment()
+std::string Environment(const char* name)
 {
-    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY")};
+    const char* value = std::getenv(name);
+    return value ? value : "";
 }
 
-QByteArray DisplayTried(const DisplaySettings& settings, const std::function<QByteArray()>& whyX11Failed)
+DisplaySettings DisplaySettingsOfEnvironment(const char* platformVariable)
 {
-    if (settings.Platform.startsWith("wayland")) {
-        const QByteArray& display = settings.WaylandDisplay;
-        return "the Wayland display \"" + (display.isEmpty() ? QByteArray("wayland-0") : display) + '"';
+    return {Environment(platformVariable), Environment("WAYLAND_DISPLAY"), Environment("DISPLAY")};
+}
+
+std::string DisplayTried(const DisplaySettings& settings, const std::function<std::string()>& whyX11Failed)
+{
+    if (settings.Platform.starts_with("wayland")) {
+        const std::string& display = settings.WaylandDisplay;
+        return "the Wayland display \"" + (display.empty() ? std::string("wayland-0") : display) + '"';
     }
-    if (!settings.Platform.isEmpty() && !settings.Platform.startsWith("xcb"))
+    if (!settings.Platform.empty() && !settings.Platform.starts_with("xcb"))
         return "the display of the platform \"" + settings.Platform + '"';
-    if (settings.X11Display.isEmpty())
+    if (settings.X11Display.empty())
         return "an X11 display, but DISPLAY is not set";
     return "the X11 display \"" + settings.X11Display + "\": " + whyX11Failed();
 }
 
-QByteArray X11FailureReason(int xcbError, int connectErrno)
+std::string X11FailureReason(int xcbError, int connectErrno)
 {
     switch (xcbError) {
     case 0: // this time it answered
@@ -72,18 +94,18 @@ QByteArray X11FailureReason(int xcbError, int connectErrno)
 // answering it only while it resets, which it does when its last client has
 // left: on a desktop, when the session ends. The line names that case, so
 // that whoever starts the program on a bare server can start it again.
-QByteArray WhyTheX11DisplayFailed(const QByteArray& display, const QByteArray& serverSaid)
+std::string WhyTheX11DisplayFailed(const std::string& display, const std::string& serverSaid)
 {
-    if (const QByteArray said = AsClause(serverSaid); !said.isEmpty())
+    if (const std::string said = AsClause(serverSaid); !said.empty())
         return said;
     HeldStandardError probeSaid;
     probeSaid.Hold();
     errno = 0;
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     const int connectError = errno;
     const int error = xcb_connection_has_error(connection);
     xcb_disconnect(connection);
-    if (const QByteArray said = AsClause(probeSaid.Release()); !said.isEmpty())
+    if (const std::string said = AsClause(probeSaid.Release()); !said.empty())
         return said;
     return X11FailureReason(error, connectError);
 }

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The program's connection to a Wayland compositor, seen from its socket: Qt
-// ends the program with _exit(1) when that connection breaks, after a warning
-// of its own, so the warning is the last moment to say why in one line.
+// The program's connection to a Wayland compositor, seen from its socket: a
+// toolkit may end the program when that connection breaks (Qt with _exit(1),
+// after a warning of its own), so the program knows it by its socket alone.
 #pragma once
 
-#include <QByteArray>
+#include <string>
 
-// The Wayland display Qt connects to: WAYLAND_DISPLAY, or "wayland-0".
-QByteArray WaylandDisplayName(const QByteArray& waylandDisplay);
+// The Wayland display a client connects to: WAYLAND_DISPLAY, or "wayland-0".
+std::string WaylandDisplayName(const std::string& waylandDisplay);
 
 // Where its socket is: the name itself where it is a path, else in
 // XDG_RUNTIME_DIR; empty where there is no runtime folder to look in.
-QByteArray WaylandSocketPath(const QByteArray& display, const QByteArray& runtimeDirectory);
+std::string WaylandSocketPath(const std::string& display, const std::string& runtimeDirectory);
 
 // The line for a lost connection, without the program's name; `said` is what
 // the system said about it, if anything.
-QByteArray LostWaylandLine(const QByteArray& display, const QByteArray& said);
+std::string LostWaylandLine(const std::string& display, const std::string& said);
 
 // The open file that is a connection to the socket at that path, or -1.
 // Safe to call from a signal handler.
@@ -26,4 +26,4 @@ int WaylandConnection(const char* socketPath);
 bool ClosedByTheCompositor(int connection);
 
 // What the system said of a closed connection: the socket's error, if any.
-QByteArray WhyTheConnectionClosed(int connection);
+std::string WhyTheConnectionClosed(int connection);

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
-// What Qt and the X library say while the window system starts, held back:
-// when no display can be opened they would say it at length before the
+// What a toolkit and the X library say while the window system starts, held
+// back: when no display can be opened they would say it at length before the
 // program says it in one line.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-
-#include <utility>
-#include <vector>
+#include <string>
+#include <string_view>
 
 // Output written straight to standard error, by the X library for one, is
 // taken aside into a memory file while it is held.
@@ -22,7 +19,7 @@ public:
 
     void Hold();
     // Gives standard error back and returns what was written meanwhile.
-    QByteArray Release();
+    std::string Release();
 
 private:
     void Close();
@@ -31,8 +28,5 @@ private:
     int saved_ = -1;
 };
 
-// Qt's messages, held in the order they came.
-using HeldMessages = std::vector<std::pair<QtMsgType, QString>>;
-
 // Writes all of the text, as far as standard error takes it.
-void WriteToStandardError(const QByteArray& text);
+void WriteToStandardError(std::string_view text);

@@ -15,19 +15,19 @@ void HeldStandardError::Hold()
         Close();
 }
 
-QByteArray HeldStandardError::Release()
+std::string HeldStandardError::Release()
 {
     if (held_ < 0)
         return {};
     std::fflush(stderr);
     dup2(saved_, STDERR_FILENO);
-    QByteArray written;
+    std::string written;
     char buffer[4096];
     for (off_t at = 0;;) {
         const ssize_t count = pread(held_, buffer, sizeof buffer, at);
         if (count <= 0)
             break;
-        written.append(buffer, count);
+        written.append(buffer, static_cast<std::size_t>(count));
         at += count;
     }
     Close();
@@ -43,12 +43,12 @@ void HeldStandardError::Close()
     saved_ = held_ = -1;
 }
 
-void WriteToStandardError(const QByteArray& text)
+void WriteToStandardError(std::string_view text)
 {
-    for (qsizetype at = 0; at < text.size();) {
-        const ssize_t count = write(STDERR_FILENO, text.constData() + at, static_cast<size_t>(text.size() - at));
+    for (std::size_t at = 0; at < text.size();) {
+        const ssize_t count = write(STDERR_FILENO, text.data() + at, text.size() - at);
         if (count <= 0)
             return;
-        at += count;
+        at += static_cast<std::size_t>(count);
     }
 }
