@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -124,6 +125,73 @@ std::size_t MessageLength(const std::string& bytes)
     return length >= 8 && bytes.size() >= length ? length : 0;
 }
 
+std::uint32_t Word(const std::string& message, std::size_t at)
+{
+    std::uint32_t word = 0;
+    if (at + sizeof word <= message.size())
+        std::memcpy(&word, message.data() + at, sizeof word);
+    return word;
+}
+
+// Follows the client's requests far enough to see a surface's frames: the
+// registry, the compositors bound through it, the surfaces they make, and a
+// commit of a surface that has a buffer attached.
+class FrameWatch
+{
+public:
+    void Take(const std::string& message)
+    {
+        const std::uint32_t object = Word(message, 0);
+        const std::uint32_t opcode = Word(message, 4) & 0xffff;
+        if (object == Display && opcode == GetRegistry)
+            registry_ = Word(message, 8);
+        else if (object == registry_ && registry_ != 0 && opcode == Bind)
+            TakeBind(message);
+        else if (compositors_.contains(object) && opcode == CreateSurface)
+            surfaces_.insert(Word(message, 8));
+        else if (surfaces_.contains(object))
+            TakeSurfaceRequest(object, opcode, message);
+    }
+    int Frames() const { return frames_; }
+
+private:
+    // wl_display, wl_registry, wl_compositor and wl_surface as the core protocol numbers them.
+    static constexpr std::uint32_t Display = 1, GetRegistry = 1, Bind = 0, CreateSurface = 0;
+    static constexpr std::uint32_t Destroy = 0, Attach = 1, Commit = 6;
+
+    // bind(name, interface, version, id): the interface is a string of
+    // its length with its terminator, padded to whole words.
+    void TakeBind(const std::string& message)
+    {
+        const std::uint32_t length = Word(message, 12);
+        if (length == 0 || 16 + length > message.size())
+            return;
+        const std::string interface = message.substr(16, length - 1);
+        const std::size_t padded = (length + 3) & ~std::size_t{3};
+        if (interface == "wl_compositor")
+            compositors_.insert(Word(message, 16 + padded + 4));
+    }
+
+    void TakeSurfaceRequest(std::uint32_t surface, std::uint32_t opcode, const std::string& message)
+    {
+        if (opcode == Destroy) {
+            surfaces_.erase(surface);
+            attached_.erase(surface);
+        } else if (opcode == Attach) {
+            if (Word(message, 8) != 0)
+                attached_.insert(surface);
+            else
+                attached_.erase(surface);
+        } else if (opcode == Commit && attached_.contains(surface)) {
+            ++frames_;
+        }
+    }
+
+    std::uint32_t registry_ = 0;
+    std::set<std::uint32_t> compositors_, surfaces_, attached_;
+    int frames_ = 0;
+};
+
 } // namespace
 
 struct WaylandProxy::Connection {
@@ -135,6 +203,8 @@ struct WaylandProxy::Connection {
     Pending toClient;           // whole messages that the client has not taken yet
     int passed = 0;
     std::size_t requestBytes = 0;
+    std::string fromClient; // the client's bytes that are not a whole message yet
+    FrameWatch frames;
     // Cut: no more of the compositor's messages are passed on.
     bool cut = false;
     // The client is given what it has been passed, then the connection ends.
@@ -205,6 +275,12 @@ int WaylandProxy::MessagesPassed() const
     return connections_.empty() ? 0 : connections_.front()->passed;
 }
 
+int WaylandProxy::FramesCommitted() const
+{
+    const std::lock_guard guard(lock_);
+    return connections_.empty() ? 0 : connections_.front()->frames.Frames();
+}
+
 std::string WaylandProxy::Conversation() const
 {
     const std::lock_guard guard(lock_);
@@ -212,7 +288,8 @@ std::string WaylandProxy::Conversation() const
         return "no client has connected to the proxy";
     std::ostringstream said;
     for (const auto& c : connections_) {
-        said << "client " << c->number << ": " << c->requestBytes << " bytes of requests, messages from the "
+        said << "client " << c->number << ": " << c->requestBytes << " bytes of requests, frames " << c->frames.Frames()
+             << ", messages from the "
              << "compositor " << c->passed << "; bytes waiting for the compositor " << c->toCompositor.bytes.size()
              << ", for the client " << c->toClient.bytes.size() << "; "
              << (c->Over() ? "ended: " + c->howItEnded : std::string("going on")) << '\n';
@@ -285,6 +362,11 @@ void WaylandProxy::Serve(Connection& c, short clientEvents, short compositorEven
             return;
         }
         c.requestBytes += c.toCompositor.bytes.size() - before;
+        c.fromClient.append(c.toCompositor.bytes, before);
+        for (std::size_t length; (length = MessageLength(c.fromClient)) > 0;) {
+            c.frames.Take(c.fromClient.substr(0, length));
+            c.fromClient.erase(0, length);
+        }
     }
     if (compositorEvents & (POLLIN | POLLHUP | POLLERR)) {
         if (Receive(c.compositor, c.fromCompositor, c.toClient.files) == Read::Ended) {

@@ -29,6 +29,9 @@ public:
     bool Listening() const { return listener_ >= 0; }
     // The compositor's messages passed on to the first client so far.
     int MessagesPassed() const;
+    // The first client's frames so far: commits of a surface with a buffer
+    // attached, as its requests tell.
+    int FramesCommitted() const;
     // Where each client's conversation stands, for a failure's message.
     std::string Conversation() const;
 

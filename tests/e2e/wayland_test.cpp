@@ -122,20 +122,19 @@ void ExpectOneLineAndStatusOne(QProcess& program, const QRegularExpression& line
 }
 
 // The compositor goes while the window is shown: status 1 and one line, not
-// Qt's own, twice.
+// Qt's own, twice. Shown is the window's first frame as its requests tell,
+// not a count of the compositor's messages: how many come before it varies
+// with the program's speed.
 TEST(LosingTheCompositor, WhileTheWindowIsShownEndsWithStatusOneAndOneLine)
 {
     Compositor compositor;
     ASSERT_TRUE(compositor.Start()) << "the compositor " << compositor.HowItEnded();
-    std::string failure;
-    const int messages = MessagesUntilTheWindowShows(compositor, failure);
-    ASSERT_GT(messages, 0) << failure;
 
     WaylandProxy proxy(compositor.RuntimePath(), Compositor::Socket, "shown", -1);
     QProcess program;
     StartOnWayland(program, compositor, QStringLiteral("shown"));
     ASSERT_TRUE(WaitWhileRunning(
-        program, [&] { return proxy.MessagesPassed() >= messages; }, StartTimeout))
+        program, [&] { return proxy.FramesCommitted() > 0; }, StartTimeout))
         << "the program " << HowItEnded(program) << '\n'
         << proxy.Conversation();
     compositor.Kill();
