@@ -289,9 +289,8 @@ std::string WaylandProxy::Conversation() const
     std::ostringstream said;
     for (const auto& c : connections_) {
         said << "client " << c->number << ": " << c->requestBytes << " bytes of requests, frames " << c->frames.Frames()
-             << ", messages from the "
-             << "compositor " << c->passed << "; bytes waiting for the compositor " << c->toCompositor.bytes.size()
-             << ", for the client " << c->toClient.bytes.size() << "; "
+             << ", messages from the compositor " << c->passed << "; bytes waiting for the compositor "
+             << c->toCompositor.bytes.size() << ", for the client " << c->toClient.bytes.size() << "; "
              << (c->Over() ? "ended: " + c->howItEnded : std::string("going on")) << '\n';
     }
     return said.str();
