@@ -694,13 +694,22 @@ def _webkit(width, height, scale, dark):
                             'WEBKIT_SKIA_ENABLE_CPU_RENDERING': '1'})
         if dark:
             environment['GTK_THEME'] = 'Adwaita:dark'
-        with _webkit_browser(environment) as inspector:
-            service = Service(WEBKIT_DRIVER, service_args=['--target=127.0.0.1:%d' % inspector], env=environment)
-            service.start()
-            try:
-                yield from _webkit_session(service, width, height)
-            finally:
-                service.stop()
+        # A text cursor that does not blink: each blink draws the cursor's
+        # box anew even where the cursor is transparent, and the focus ring's
+        # corner beside it came out a level apart, in a picture taken after.
+        with tempfile.TemporaryDirectory(prefix='webkit-settings-') as settings:
+            os.makedirs(os.path.join(settings, 'gtk-3.0'))
+            with open(os.path.join(settings, 'gtk-3.0', 'settings.ini'), 'w') as ini:
+                ini.write('[Settings]\ngtk-cursor-blink=false\n')
+            environment['XDG_CONFIG_HOME'] = settings
+            with _webkit_browser(environment) as inspector:
+                service = Service(WEBKIT_DRIVER, service_args=['--target=127.0.0.1:%d' % inspector],
+                                  env=environment)
+                service.start()
+                try:
+                    yield from _webkit_session(service, width, height)
+                finally:
+                    service.stop()
 
 
 def _webkit_session(service, width, height):

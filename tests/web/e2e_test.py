@@ -425,11 +425,14 @@ COMPARE = '''
     return [count, first, [...named].sort(), canvas.toDataURL('image/png').split(',')[1]];'''
 
 
-def compared(page, name, whole_screen=False):
-    """The page (the form, or the whole screen) settled and taken, the
-    picture kept, and compared with its reviewed picture: None where they
-    are alike, else what differs, in words, and the controls it is at."""
+def compared(page, name, whole_screen=False, later=0):
+    """The page (the form, or the whole screen) settled and taken, `later`
+    milliseconds after, the picture kept, and compared with its reviewed
+    picture: None where they are alike, else what differs, in words, and the
+    controls it is at."""
     page.run(SETTLE)
+    if later:
+        page.run('await new Promise((done) => setTimeout(done, arguments[0]))', later)
     selector = None if whole_screen else '.vcl-form'
     taken = page.screenshot(selector)
     golden = os.path.join(GOLDEN, name + '.png')
@@ -458,9 +461,9 @@ def compared(page, name, whole_screen=False):
             % (count, golden, ', '.join(controls) or 'none of the controls', actual, difference, first)), controls
 
 
-def differing_pixels(test, page, name, whole_screen=False):
+def differing_pixels(test, page, name, whole_screen=False, later=0):
     """Fails the test where the page differs from its reviewed picture."""
-    failure = compared(page, name, whole_screen)
+    failure = compared(page, name, whole_screen, later)
     if failure:
         test.fail(failure[0])
 
@@ -477,7 +480,12 @@ def a_cycle(test, between=lambda: None):
 
 class ThePictures(ThePage):
     def test_looks_as_reviewed_at_start_and_after_a_cycle(self):
-        differing_pixels(self, self.page, picture('form1-start-web-%ddpi' % round(96 * self.scale)))
+        start = picture('form1-start-web-%ddpi' % round(96 * self.scale))
+        differing_pixels(self, self.page, start)
+        # And once the text cursor in the focused box would have blinked
+        # (GTK's cycle is 1.2 s): a blink may draw part of the page anew.
+        with self.subTest('a blink later'):
+            differing_pixels(self, self.page, start, later=1300)
         if self.scale != 1:
             return
         # At once, the clicks' changes fall into frames as the machine's
