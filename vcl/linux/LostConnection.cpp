@@ -54,10 +54,7 @@ bool ClosedByItsPeer(int fd)
 
 std::string LostDisplayLine(const std::string& display, const std::string& said)
 {
-    std::string line = "the connection to the X11 display \"" + display + "\" was lost";
-    if (const std::string clause = AsClause(said); !clause.empty())
-        line += ": " + clause;
-    return line;
+    return LostConnectionLine("the X11 display \"" + display + '"', said);
 }
 
 bool AnX11ConnectionWasClosed()

@@ -2,6 +2,7 @@
 #include "NoDisplay.h"
 
 #include "HeldOutput.h"
+#include "WaylandConnection.h"
 
 #include <xcb/xcb.h>
 
@@ -40,6 +41,14 @@ std::string AsClause(const std::string& said)
     return clause;
 }
 
+std::string LostConnectionLine(const std::string& display, const std::string& said)
+{
+    std::string line = "the connection to " + display + " was lost";
+    if (const std::string clause = AsClause(said); !clause.empty())
+        line += ": " + clause;
+    return line;
+}
+
 std::string Environment(const char* name)
 {
     const char* value = std::getenv(name);
@@ -53,10 +62,8 @@ DisplaySettings DisplaySettingsOfEnvironment(const char* platformVariable)
 
 std::string DisplayTried(const DisplaySettings& settings, const std::function<std::string()>& whyX11Failed)
 {
-    if (settings.Platform.starts_with("wayland")) {
-        const std::string& display = settings.WaylandDisplay;
-        return "the Wayland display \"" + (display.empty() ? std::string("wayland-0") : display) + '"';
-    }
+    if (settings.Platform.starts_with("wayland"))
+        return "the Wayland display \"" + WaylandDisplayName(settings.WaylandDisplay) + '"';
     if (!settings.Platform.empty() && !settings.Platform.starts_with("xcb"))
         return "the display of the platform \"" + settings.Platform + '"';
     if (settings.X11Display.empty())

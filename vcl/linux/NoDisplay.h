@@ -10,6 +10,10 @@
 // printable ASCII only, not too long, starting in lower case as a clause does.
 std::string AsClause(const std::string& said);
 
+// "the connection to DISPLAY was lost", with the system's words on it, if
+// any; `display` as the line names it ("the X11 display \":0\"").
+std::string LostConnectionLine(const std::string& display, const std::string& said);
+
 // What the window system goes by to find its display.
 struct DisplaySettings {
     std::string Platform;       // QT_QPA_PLATFORM, or the toolkit's own choice of platform

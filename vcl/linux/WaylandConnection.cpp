@@ -26,10 +26,7 @@ std::string WaylandSocketPath(const std::string& display, const std::string& run
 
 std::string LostWaylandLine(const std::string& display, const std::string& said)
 {
-    std::string line = "the connection to the Wayland display \"" + display + "\" was lost";
-    if (const std::string clause = AsClause(said); !clause.empty())
-        line += ": " + clause;
-    return line;
+    return LostConnectionLine("the Wayland display \"" + display + '"', said);
 }
 
 int WaylandConnection(const char* socketPath)
