@@ -11,9 +11,9 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps-run deps-web deps-test build-qt build-program build-sanitize build-fuzz build-windows build-web run \
-	run-web test test-qt test-sanitize test-fuzz test-windows test-web format-check fuzz-long bench screenshot \
-	golden install package package-check clean
+.PHONY: all deps-run deps-web deps-test build-qt build-qt-wayland build-program build-sanitize build-fuzz \
+	build-windows build-web run run-web test test-qt test-qt-wayland test-sanitize test-fuzz test-windows test-web \
+	format-check fuzz-long bench screenshot golden install package package-check clean
 
 all: build-qt
 
@@ -39,6 +39,11 @@ build-program: deps-run
 build-qt: deps-test
 	$(call tree,qt)
 
+# The program over a Qt without X11, as on macOS or Windows, for the shared
+# suites on Wayland.
+build-qt-wayland: deps-test
+	$(call tree,qt-wayland)
+
 # The whole suite again, with AddressSanitizer and UndefinedBehaviorSanitizer.
 build-sanitize: deps-test
 	$(call tree,sanitize)
@@ -63,13 +68,16 @@ run-web: deps-web
 	@scripts/serve-web.py build-web/app/web/site
 
 # The Windows tree first: the Linux tree's end-to-end tests run its program under Wine.
-test: format-check test-windows test-web test-qt test-fuzz test-sanitize package-check
+test: format-check test-windows test-web test-qt test-qt-wayland test-fuzz test-sanitize package-check
 
 format-check: deps-test
 	@scripts/format-check.sh
 
 test-qt: build-qt
 	ctest --preset qt -j $(JOBS)
+
+test-qt-wayland: build-qt-wayland
+	ctest --preset qt-wayland -j $(JOBS)
 
 # Under Wine, in the tree's own prefix, on an X server of the tests' own.
 test-windows: build-windows
@@ -135,5 +143,5 @@ package-check: deps-test
 	@scripts/package-check.sh
 
 clean:
-	rm -rf build-qt build-program build-sanitize build-fuzz build-windows build-web build-package build-package-windows \
-		build-package-web
+	rm -rf build-qt build-qt-wayland build-program build-sanitize build-fuzz build-windows build-web build-package \
+		build-package-windows build-package-web

@@ -3,7 +3,7 @@
 #include "ProgramIcon.h"
 #include "QtNative.h"
 #include "Translations.h"
-#include "x11/WindowSystem.h"
+#include "WindowSystem.h"
 
 #include <QGuiApplication>
 

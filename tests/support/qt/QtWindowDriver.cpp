@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -36,6 +37,11 @@ bool ShowActive(TForm& form)
 {
     form.Show();
     WindowOf(form)->activateWindow();
+    // On Wayland the compositor decides, and QTest waits for nothing; the
+    // application is told when it comes (the widget's isActiveWindow() may
+    // say so before).
+    if (QGuiApplication::platformName() == "wayland")
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == WindowOf(form); });
     return QTest::qWaitForWindowActive(WindowOf(form));
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "WindowSystem.h"
+#include "../WindowSystem.h"
 
 #include "LostDisplay.h"
 
