@@ -34,7 +34,7 @@ declare -A suites=(
     [firefox]="${web[*]} firefox build-web/app/web/site tests/golden $logs/artifacts ${web_pictures[*]}"
     [webkit]="${web[*]} webkit build-web/app/web/site tests/golden $logs/artifacts ${web_pictures[*]}"
     [qt]="ctest --test-dir build-qt --output-on-failure --no-tests=error -R ^(MainWindowPicture|MainWindowAt144.Picture|MainWindowUnderADesktopPalette.Dark)"
-    [wine]="build-qt/tests/e2e/e2e_windows_test --gtest_filter=*LooksAsReviewed*"
+    [wine]="build-qt/tests/wine/e2e_windows_test --gtest_filter=*LooksAsReviewed*"
 )
 declare -A passed=()
 for suite in "${!suites[@]}"; do

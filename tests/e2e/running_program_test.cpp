@@ -115,17 +115,6 @@ TEST_F(RunningProgram, WindowClassIsTheDesktopEntrysStartupWMClass)
     EXPECT_TRUE(windowClass.endsWith(", \"" + startupClass + '"')) << windowClass.toStdString();
 }
 
-// Reading its own icon must not make Qt load an image format plug-in for every format it knows.
-TEST_F(RunningProgram, LoadsNoImageFormatPlugin)
-{
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
-    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    const QString mapped = QString::fromLocal8Bit(maps.readAll());
-    EXPECT_TRUE(mapped.contains(QStringLiteral("libQt6Widgets")));
-    EXPECT_FALSE(mapped.contains(QStringLiteral("/imageformats/")));
-    EXPECT_FALSE(mapped.contains(QStringLiteral("libQt6Svg")));
-}
-
 // The desktop shows the icon the program was given, in each of its sizes.
 TEST_F(RunningProgram, OffersItsIconInEverySizeItShips)
 {

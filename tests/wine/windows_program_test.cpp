@@ -2,7 +2,7 @@
 // The Windows program under Wine, on an X server of the suite's own: real
 // clicks and keys from xdotool, its controls read through Win32 messages by
 // the Windows tree's win_probe.
-#include "ProgramWindow.h"
+#include "tests/e2e/ProgramWindow.h"
 #include "tests/support/DesignedWindow.h"
 #include "tests/support/qt/GoldenImage.h"
 
