@@ -788,6 +788,11 @@ class OnAnyScreen(unittest.TestCase):
                  {'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': mobile})
         if mobile:
             page.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+            # A phone's scroll bar shows over the page on each scroll, and
+            # once about 0.4 s after it loads, then fades: the browser's, not
+            # the page's, and a picture taken then would hang on when it was
+            # taken. (A desktop's takes its room for good: it stays.)
+            page.cdp('Emulation.setScrollbarsHidden', {'hidden': True})
         page.open(site.address + 'index.html')
         wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
         return page
@@ -797,6 +802,11 @@ class OnAnyScreen(unittest.TestCase):
             with self.subTest(screen=picture):
                 page = self.screen(width, height, scale, mobile)
                 self.assertEqual(page.run('return innerWidth'), width)
+                # Just after a scroll down and back, the scroll bar would show.
+                for distance in (-40, 40):
+                    page.cdp('Input.synthesizeScrollGesture',
+                             {'x': width // 2, 'y': height // 2, 'yDistance': distance, 'gestureSourceType': 'mouse'})
+                self.assertEqual(page.run('return scrollY'), 0)
                 differing_pixels(self, page, picture, whole_screen=True)
                 assert_one_column_after_a_cycle(self, page)
 
