@@ -17,7 +17,7 @@ web_packages=(
 test_packages=(
     clang libclang-rt-14-dev clang-format shellcheck pyflakes3
     libgtest-dev libbenchmark-dev qt6-base-private-dev
-    libx11-dev libxdamage-dev
+    libx11-dev libxdamage-dev libpng-dev
     xvfb xauth xdotool x11-utils x11-xserver-utils
     weston qt6-wayland
     desktop-file-utils appstream

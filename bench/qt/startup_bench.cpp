@@ -19,7 +19,7 @@
 // nothing.
 //
 //   startup_bench [--runs N] [--warmup N] [--wine RUNNER] PROGRAM REFERENCE EMPTY
-#include "tests/support/qt/XWindow.h"
+#include "tests/support/x11/XWindow.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>

@@ -2,48 +2,20 @@
 #include "ProgramProcess.h"
 
 #include "tests/support/DesignedWindow.h"
-#include "tests/support/qt/XWindow.h"
-
-#include <QDataStream>
-#include <QElapsedTimer>
-#include <QFile>
+#include "tests/support/x11/XWindow.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 
-QRect DesignPlace(const char* name)
+Rect DesignPlace(const char* name)
 {
     if (const Designed::Control* control = Designed::Find(name))
         return {control->left, control->top, control->width, control->height};
     throw std::invalid_argument(std::string("no control ") + name + " in the design");
-}
-
-bool WaitWhileRunning(QProcess& child, const std::function<bool()>& condition, int timeout)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (child.state() == QProcess::NotRunning || timer.elapsed() > timeout)
-            return false;
-        child.waitForFinished(50);
-    }
-    return true;
-}
-
-std::string HowItEnded(QProcess& child)
-{
-    std::string how;
-    if (child.state() != QProcess::NotRunning)
-        how = "still runs";
-    else if (child.exitStatus() == QProcess::CrashExit)
-        how = "was killed by signal " + std::to_string(child.exitCode());
-    else
-        how = "ended with status " + std::to_string(child.exitCode());
-    const QByteArray said = child.readAllStandardError() + child.readAllStandardOutput();
-    return how + (said.isEmpty() ? std::string(" and said nothing") : " and said:\n" + said.toStdString());
 }
 
 namespace {
@@ -53,98 +25,104 @@ class SessionBus
 public:
     SessionBus()
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        Environment environment = SystemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
-        daemon_.setProcessEnvironment(environment);
-        daemon_.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--nopidfile", "--print-address=1",
-                                                      "--address=unix:dir=" + folder_.path()});
-        if (daemon_.waitForStarted(Timeout) && daemon_.waitForReadyRead(Timeout))
-            address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-        if (address_.isEmpty())
+            environment.erase(name);
+        environment["XDG_RUNTIME_DIR"] = folder_.Path();
+        if (daemon_.Start(
+                "dbus-daemon",
+                {"--session", "--nofork", "--nopidfile", "--print-address=1", "--address=unix:dir=" + folder_.Path()},
+                environment))
+            address_ = daemon_.TakeLine(Timeout).value_or("");
+        if (address_.empty())
             failure_ = "dbus-daemon " + HowItEnded(daemon_);
     }
 
     ~SessionBus()
     {
-        daemon_.terminate();
-        if (!daemon_.waitForFinished(Timeout)) {
-            daemon_.kill();
-            daemon_.waitForFinished(Timeout);
-        }
+        daemon_.Terminate();
+        if (!daemon_.WaitForEnd(Timeout))
+            daemon_.Kill();
     }
 
     SessionBus(const SessionBus&) = delete;
     SessionBus& operator=(const SessionBus&) = delete;
 
-    QString Address() const
+    const std::string& Address() const
     {
-        if (address_.isEmpty())
+        if (address_.empty())
             throw std::runtime_error("no session bus for the program: " + failure_);
         return address_;
     }
 
 private:
-    QTemporaryDir folder_;
-    QProcess daemon_;
-    QString address_;
+    TemporaryFolder folder_;
+    Child daemon_;
+    std::string address_;
     std::string failure_;
 };
 
 } // namespace
 
-QString SessionBusAddress()
+std::string SessionBusAddress()
 {
     static const SessionBus bus;
     return bus.Address();
 }
 
-QProcessEnvironment ProgramEnvironment(const QTemporaryDir& runtime)
+Environment ProgramEnvironment(const TemporaryFolder& runtime)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), SessionBusAddress());
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    Environment environment = SystemEnvironment();
+    environment["XDG_RUNTIME_DIR"] = runtime.Path();
+    environment["DBUS_SESSION_BUS_ADDRESS"] = SessionBusAddress();
+    environment.erase("QT_QPA_PLATFORM");
+    environment.erase("WAYLAND_DISPLAY");
     return environment;
 }
 
-QStringList StandardErrorLines(QProcess& process)
+std::vector<std::string> StandardErrorLines(Child& process)
 {
-    return QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    return Lines(process.TakeError());
 }
 
-void StartOnDisplay(QProcess& program, const QTemporaryDir& runtime, const QString& display)
+bool StartOnDisplay(Child& program, const TemporaryFolder& runtime, const std::string& display)
 {
-    QProcessEnvironment environment = ProgramEnvironment(runtime);
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    program.setProcessEnvironment(environment);
-    program.start(ProgramPath, {});
+    Environment environment = ProgramEnvironment(runtime);
+    environment["DISPLAY"] = display;
+    return program.Start(ProgramPath, {}, environment);
 }
 
-QString Xdotool(const QStringList& arguments, const QString& display)
+std::string Xdotool(const std::vector<std::string>& arguments, const std::string& display)
 {
-    QProcess xdotool;
-    if (!display.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        xdotool.setProcessEnvironment(environment);
+    std::optional<Environment> environment;
+    if (!display.empty()) {
+        environment = SystemEnvironment();
+        (*environment)["DISPLAY"] = display;
     }
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    if (!xdotool.waitForFinished(Timeout)) {
-        xdotool.kill();
-        xdotool.waitForFinished();
+    Child xdotool;
+    if (!xdotool.Start("xdotool", arguments, environment) || !xdotool.WaitForEnd(Timeout))
         return {};
-    }
-    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
+    std::string printed = xdotool.TakeOutput();
+    while (!printed.empty() && (printed.back() == '\n' || printed.back() == ' '))
+        printed.pop_back();
+    return printed;
 }
 
-QStringList VisibleWindows(const QString& name)
+std::string FirstLine(const std::string& text)
 {
-    QStringList ids;
+    return text.substr(0, text.find('\n'));
+}
+
+bool HasReasonAfter(const std::string& line, const std::string& start, const std::string& separator)
+{
+    return line.starts_with(start + separator) && line.size() > start.size() + separator.size();
+}
+
+std::vector<std::string> VisibleWindows(const std::string& name)
+{
+    std::vector<std::string> ids;
     for (unsigned long window : XWindow::FindVisible(name))
-        ids << QString::number(window);
+        ids.push_back(std::to_string(window));
     return ids;
 }
 
@@ -153,11 +131,11 @@ QStringList VisibleWindows(const QString& name)
 FreeDisplay::FreeDisplay()
 {
     for (int number = 200; number < 1000 && number_ < 0; ++number) {
-        const QByteArray lock = "/tmp/.X" + QByteArray::number(number) + "-lock";
-        const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(number);
-        if (access(socket.constData(), F_OK) == 0)
+        const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        if (access(socket.c_str(), F_OK) == 0)
             continue;
-        const int fd = open(lock.constData(), O_WRONLY | O_CREAT | O_EXCL, 0444);
+        const int fd = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0444);
         if (fd < 0)
             continue;
         char pid[16];
@@ -167,53 +145,48 @@ FreeDisplay::FreeDisplay()
         if (written)
             number_ = number;
         else
-            unlink(lock.constData());
+            unlink(lock.c_str());
     }
 }
 
 FreeDisplay::~FreeDisplay()
 {
     if (number_ >= 0)
-        unlink(("/tmp/.X" + QByteArray::number(number_) + "-lock").constData());
+        unlink(("/tmp/.X" + std::to_string(number_) + "-lock").c_str());
 }
 
-bool PrivateXServer::Start(const QString& cookieFile, const QString& screen)
+bool PrivateXServer::Start(const std::string& cookieFile, const std::string& screen)
 {
-    QStringList arguments{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
-    if (!cookieFile.isEmpty())
-        arguments << "-auth" << cookieFile;
-    server_.start(QStringLiteral("Xvfb"), arguments);
+    std::vector<std::string> arguments{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
+    if (!cookieFile.empty())
+        arguments.insert(arguments.end(), {"-auth", cookieFile});
     // The number comes once the server listens.
-    if (!server_.waitForStarted(Timeout) || !server_.waitForReadyRead(Timeout))
+    if (!server_.Start("Xvfb", arguments))
         return false;
-    const QByteArray number = server_.readLine().trimmed();
-    display_ = u':' + QString::fromLatin1(number);
-    return !number.isEmpty();
+    const std::string number = server_.TakeLine(Timeout).value_or("");
+    display_ = ':' + number;
+    return !number.empty();
 }
 
 void PrivateXServer::Kill()
 {
-    if (!display_.isEmpty())
+    if (!display_.empty())
         XWindow::Disconnect(display_);
-    server_.kill();
-    server_.waitForFinished(Timeout);
+    server_.Kill();
 }
 
-bool WriteCookieFile(const QString& path)
+bool WriteCookieFile(const std::string& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::BigEndian);
-    const auto counted = [&](const QByteArray& field) {
-        out << quint16(field.size());
-        out.writeRawData(field.constData(), static_cast<int>(field.size()));
+    std::ofstream out(path, std::ios::binary);
+    const auto counted = [&](const std::string& field) {
+        out.put(static_cast<char>(field.size() >> 8)).put(static_cast<char>(field.size() & 0xff));
+        out.write(field.data(), static_cast<std::streamsize>(field.size()));
     };
-    out << quint16(0xFFFF); // any address
+    out.put('\xff').put('\xff'); // any address
     counted({});
     counted("0");
     counted("MIT-MAGIC-COOKIE-1");
-    counted(QByteArray::fromHex("00112233445566778899aabbccddeeff"));
-    return out.status() == QDataStream::Ok;
+    counted(std::string("\x00\x11\x22\x33\x44\x55\x66\x77\x88\x99\xaa\xbb\xcc\xdd\xee\xff", 16));
+    out.close();
+    return !out.fail();
 }

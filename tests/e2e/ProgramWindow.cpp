@@ -1,49 +1,49 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramWindow.h"
 
-#include "tests/support/qt/XWindow.h"
+#include "tests/support/x11/XWindow.h"
 
-#include <QDir>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 
 void ProgramWindow::TearDown()
 {
-    if (program.state() != QProcess::NotRunning) {
-        program.kill();
-        program.waitForFinished(Timeout);
-    }
+    program.Kill();
 }
 
-bool ProgramWindow::FindWindow(const QString& onDisplay, int timeout)
+bool ProgramWindow::FindWindow(const std::string& onDisplay, int timeout)
 {
     display = onDisplay;
     const bool found = WaitWhileRunning(
         program,
         [&] {
-            window = Xdotool({"search", "--onlyvisible", "--name", "^Form1$"}, display).section(u'\n', 0, 0);
-            return !window.isEmpty();
+            window = FirstLine(Xdotool({"search", "--onlyvisible", "--name", "^Form1$"}, display));
+            return !window.empty();
         },
         timeout);
     if (!found)
         return false;
     // X=… Y=… among the lines of --shell: the window's place on the screen,
     // which is its client area's (there is no window manager to frame it).
-    for (const QString& line : Xdotool({"getwindowgeometry", "--shell", window}, display).split(u'\n')) {
-        if (line.startsWith(QStringLiteral("X=")))
-            clientOrigin.setX(line.mid(2).toInt());
-        else if (line.startsWith(QStringLiteral("Y=")))
-            clientOrigin.setY(line.mid(2).toInt());
+    std::istringstream geometry(Xdotool({"getwindowgeometry", "--shell", window}, display));
+    for (std::string line; std::getline(geometry, line);) {
+        if (line.starts_with("X="))
+            clientOrigin.x = std::atoi(line.c_str() + 2);
+        else if (line.starts_with("Y="))
+            clientOrigin.y = std::atoi(line.c_str() + 2);
     }
     return true;
 }
 
-void ProgramWindow::ClickAt(QPoint client)
+void ProgramWindow::ClickAt(Point client)
 {
-    const QPoint screen = clientOrigin + client;
-    Xdotool({"mousemove", "--sync", QString::number(screen.x()), QString::number(screen.y()), "click", "1"}, display);
+    const Point screen = clientOrigin + client;
+    Xdotool({"mousemove", "--sync", std::to_string(screen.x), std::to_string(screen.y), "click", "1"}, display);
     Settle();
 }
 
-void ProgramWindow::TypeInto(const char* name, const QString& text)
+void ProgramWindow::TypeInto(const char* name, const std::string& text)
 {
     ClickOn(name);
     Xdotool({"key", "Home", "shift+End", "BackSpace"}, display);
@@ -51,20 +51,21 @@ void ProgramWindow::TypeInto(const char* name, const QString& text)
     Settle();
 }
 
-void ProgramWindow::Key(const QString& key)
+void ProgramWindow::Key(const std::string& key)
 {
     Xdotool({"key", key}, display);
     Settle();
 }
 
-QImage ProgramWindow::Grab() const
+Image ProgramWindow::Grab() const
 {
-    qputenv("DISPLAY", display.toLocal8Bit());
-    return XWindow::Grab(window.toULong());
+    setenv("DISPLAY", display.c_str(), 1);
+    return XWindow::Grab(std::strtoul(window.c_str(), nullptr, 10));
 }
 
-void ProgramWindow::SaveScreenshot(const QString& name) const
+void ProgramWindow::SaveScreenshot(const std::string& name) const
 {
-    QDir().mkpath(ArtifactDirectory);
-    Grab().save(ArtifactDirectory + u'/' + name);
+    std::error_code ignored;
+    std::filesystem::create_directories(ArtifactDirectory, ignored);
+    WritePng(Grab(), ArtifactDirectory + '/' + name);
 }

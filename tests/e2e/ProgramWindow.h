@@ -7,9 +7,6 @@
 
 #include "ProgramProcess.h"
 
-#include <QImage>
-#include <QPoint>
-
 #include <gtest/gtest.h>
 
 class ProgramWindow : public testing::Test
@@ -23,21 +20,21 @@ protected:
 
     // The window named Form1 on the display, once it shows, and where its
     // client area lies on the screen; false if the program ended or it never came.
-    bool FindWindow(const QString& display, int timeout);
+    bool FindWindow(const std::string& display, int timeout);
 
-    void ClickAt(QPoint client);
-    void ClickOn(const char* name) { ClickAt(DesignPlace(name).center()); }
+    void ClickAt(Point client);
+    void ClickOn(const char* name) { ClickAt(DesignPlace(name).Center()); }
     // Replaces the box's text as a user does: to the start, select to the end, type over it.
-    void TypeInto(const char* name, const QString& text);
-    void Key(const QString& key);
+    void TypeInto(const char* name, const std::string& text);
+    void Key(const std::string& key);
 
-    QImage Grab() const;
-    QImage Region(const char* name) const { return Grab().copy(DesignPlace(name)); }
+    Image Grab() const;
+    Image Region(const char* name) const { return Grab().Copy(DesignPlace(name)); }
     // Kept in the artifacts folder for a failure to be looked at.
-    void SaveScreenshot(const QString& name) const;
+    void SaveScreenshot(const std::string& name) const;
 
-    QProcess program;
-    QString display;
-    QString window;
-    QPoint clientOrigin; // on the screen
+    Child program;
+    std::string display;
+    std::string window;
+    Point clientOrigin; // on the screen
 };

@@ -100,12 +100,12 @@ bool SendSome(int fd, Pending& pending)
     return true;
 }
 
-int ConnectTo(const QByteArray& path)
+int ConnectTo(const std::string& path)
 {
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
     if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
         return fd;
     if (fd >= 0)
@@ -224,7 +224,7 @@ struct WaylandProxy::Connection {
     }
 };
 
-WaylandProxy::WaylandProxy(const QByteArray& runtimeDirectory, const QByteArray& compositor, const QByteArray& name,
+WaylandProxy::WaylandProxy(const std::string& runtimeDirectory, const std::string& compositor, const std::string& name,
                            int cutAfter)
     : compositorPath_(runtimeDirectory + '/' + compositor), socketPath_(runtimeDirectory + '/' + name),
       cutAfter_(cutAfter)
@@ -234,7 +234,7 @@ WaylandProxy::WaylandProxy(const QByteArray& runtimeDirectory, const QByteArray&
     listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socketPath_.constData(), sizeof address.sun_path - 1);
+    std::strncpy(address.sun_path, socketPath_.c_str(), sizeof address.sun_path - 1);
     if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         listen(listener_, 8) != 0) {
         if (listener_ >= 0)
@@ -265,7 +265,7 @@ void WaylandProxy::StopListening()
     if (listener_ < 0)
         return;
     close(listener_);
-    unlink(socketPath_.constData());
+    unlink(socketPath_.c_str());
     listener_ = -1;
 }
 

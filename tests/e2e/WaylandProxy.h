@@ -5,8 +5,6 @@
 // it: a chosen point of the conversation, hit the same way on every run.
 #pragma once
 
-#include <QByteArray>
-
 #include <list>
 #include <memory>
 #include <mutex>
@@ -20,7 +18,7 @@ public:
     // listens as `compositor` there. Cut after `cutAfter` messages of the
     // compositor's to a client; never when it is negative. Once a client is
     // cut the display takes no new ones.
-    WaylandProxy(const QByteArray& runtimeDirectory, const QByteArray& compositor, const QByteArray& name,
+    WaylandProxy(const std::string& runtimeDirectory, const std::string& compositor, const std::string& name,
                  int cutAfter);
     ~WaylandProxy();
     WaylandProxy(const WaylandProxy&) = delete;
@@ -43,8 +41,8 @@ private:
     void Serve(Connection& connection, short clientEvents, short compositorEvents);
     void StopListening();
 
-    QByteArray compositorPath_;
-    QByteArray socketPath_;
+    std::string compositorPath_;
+    std::string socketPath_;
     int cutAfter_;
     int listener_ = -1;
     int stopPipe_[2] = {-1, -1};

@@ -277,12 +277,12 @@ private:
     int lastOpcode_ = 0;
 };
 
-int ConnectTo(const QByteArray& path)
+int ConnectTo(const std::string& path)
 {
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
     if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
         return fd;
     if (fd >= 0)
@@ -362,16 +362,16 @@ struct XProxy::Connection {
     }
 };
 
-XProxy::XProxy(const QString& serverDisplay, int cutAfter)
-    : serverPath_("/tmp/.X11-unix/X" + serverDisplay.mid(1).toLatin1()), cutAfter_(cutAfter)
+XProxy::XProxy(const std::string& serverDisplay, int cutAfter)
+    : serverPath_("/tmp/.X11-unix/X" + serverDisplay.substr(1)), cutAfter_(cutAfter)
 {
     if (display_.Number() < 0 || pipe2(stopPipe_, O_CLOEXEC) != 0)
         return;
-    socketPath_ = "/tmp/.X11-unix/X" + QByteArray::number(display_.Number());
+    socketPath_ = "/tmp/.X11-unix/X" + std::to_string(display_.Number());
     listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socketPath_.constData(), sizeof address.sun_path - 1);
+    std::strncpy(address.sun_path, socketPath_.c_str(), sizeof address.sun_path - 1);
     if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         listen(listener_, 8) != 0) {
         if (listener_ >= 0)
@@ -393,7 +393,7 @@ XProxy::~XProxy()
         connection->End("the proxy stopped");
     if (listener_ >= 0) {
         close(listener_);
-        unlink(socketPath_.constData());
+        unlink(socketPath_.c_str());
     }
     for (int fd : stopPipe_)
         if (fd >= 0)
@@ -488,7 +488,7 @@ void XProxy::Accept()
     connections_.push_back(std::move(connection));
     if (cutAfter_ == 0) {
         close(listener_);
-        unlink(socketPath_.constData());
+        unlink(socketPath_.c_str());
         listener_ = -1;
     }
 }
@@ -546,7 +546,7 @@ void XProxy::Serve(Connection& c, short clientEvents, short serverEvents)
         // After a cut the display is gone for anyone new, as if its server had died.
         if (cutAfter_ >= 0 && c.passed >= cutAfter_ && listener_ >= 0) {
             close(listener_);
-            unlink(socketPath_.constData());
+            unlink(socketPath_.c_str());
             listener_ = -1;
         }
     }

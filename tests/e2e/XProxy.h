@@ -19,13 +19,13 @@ class XProxy
 public:
     // Cut after `cutAfter` messages of the server's to a client; never when
     // it is negative. Once a client is cut the display takes no new ones.
-    XProxy(const QString& serverDisplay, int cutAfter);
+    XProxy(const std::string& serverDisplay, int cutAfter);
     ~XProxy();
     XProxy(const XProxy&) = delete;
     XProxy& operator=(const XProxy&) = delete;
 
     bool Listening() const { return listener_ >= 0; }
-    QString Display() const { return display_.Name(); }
+    std::string Display() const { return display_.Name(); }
     // The server's messages passed on to the first client so far.
     int MessagesPassed() const;
     // Where each client's conversation stands, for a failure's message.
@@ -39,8 +39,8 @@ private:
     void Serve(Connection& connection, short clientEvents, short serverEvents);
 
     FreeDisplay display_;
-    QByteArray serverPath_;
-    QByteArray socketPath_;
+    std::string serverPath_;
+    std::string socketPath_;
     int cutAfter_;
     int listener_ = -1;
     int stopPipe_[2] = {-1, -1};

@@ -3,8 +3,6 @@
 #include "ProgramProcess.h"
 #include "XProxy.h"
 
-#include <QRegularExpression>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,45 +18,42 @@ TEST_P(LosingTheDisplay, EndsTheProgramWithANonZeroStatus)
     const bool errorBoxOpen = GetParam();
     PrivateXServer server;
     ASSERT_TRUE(server.Start()) << "Xvfb " << server.HowItEnded();
-    QTemporaryDir runtime;
-    QProcess program;
-    StartOnDisplay(program, runtime, server.Display());
-    ASSERT_TRUE(program.waitForStarted(Timeout));
-
-    QString window;
+    TemporaryFolder runtime;
+    Child program;
+    ASSERT_TRUE(StartOnDisplay(program, runtime, server.Display())) << HowItEnded(program);
+    std::string window;
     ASSERT_TRUE(WaitWhileRunning(
         program,
         [&] {
-            window = Xdotool({"search", "--onlyvisible", "--name", "^Form1$"}, server.Display()).section(u'\n', 0, 0);
-            return !window.isEmpty();
+            window = FirstLine(Xdotool({"search", "--onlyvisible", "--name", "^Form1$"}, server.Display()));
+            return !window.empty();
         },
         StartTimeout))
-        << "no window on " << server.Display().toStdString() << "; the program " << HowItEnded(program);
+        << "no window on " << server.Display() << "; the program " << HowItEnded(program);
     if (errorBoxOpen) {
-        const QRect Edit1 = DesignPlace("Edit1");
-        const QRect Button1 = DesignPlace("Button1");
+        const Point edit1 = DesignPlace("Edit1").Center();
+        const Point button1 = DesignPlace("Button1").Center();
         Xdotool({"windowfocus", "--sync", window}, server.Display());
-        Xdotool({"mousemove", "--sync", "--window", window, QString::number(Edit1.center().x()),
-                 QString::number(Edit1.center().y()), "click", "1"},
-                server.Display());
+        Xdotool(
+            {"mousemove", "--sync", "--window", window, std::to_string(edit1.x), std::to_string(edit1.y), "click", "1"},
+            server.Display());
         Xdotool({"type", "x"}, server.Display());
-        Xdotool({"mousemove", "--sync", "--window", window, QString::number(Button1.center().x()),
-                 QString::number(Button1.center().y()), "click", "1"},
+        Xdotool({"mousemove", "--sync", "--window", window, std::to_string(button1.x), std::to_string(button1.y),
+                 "click", "1"},
                 server.Display());
         ASSERT_TRUE(WaitWhileRunning(
             program,
             [&] {
-                return !Xdotool({"search", "--onlyvisible", "--name", "^recognizer$"}, server.Display()).isEmpty();
+                return !Xdotool({"search", "--onlyvisible", "--name", "^recognizer$"}, server.Display()).empty();
             }))
             << "no error box; the program " << HowItEnded(program);
     }
-
     server.Kill();
-    ASSERT_TRUE(program.waitForFinished(Timeout)) << "the program " << HowItEnded(program);
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 1);
-    EXPECT_EQ(StandardErrorLines(program),
-              QStringList{"recognizer: the connection to the X11 display \"" + server.Display() + "\" was lost"});
+    ASSERT_TRUE(program.WaitForEnd(Timeout)) << "the program " << HowItEnded(program);
+    EXPECT_FALSE(program.Signalled());
+    EXPECT_EQ(program.ExitCode(), 1);
+    EXPECT_EQ(StandardErrorLines(program), std::vector<std::string>{"recognizer: the connection to the X11 display \"" +
+                                                                    server.Display() + "\" was lost"});
 }
 
 INSTANTIATE_TEST_SUITE_P(States, LosingTheDisplay, testing::Values(false, true),
@@ -71,20 +66,19 @@ INSTANTIATE_TEST_SUITE_P(States, LosingTheDisplay, testing::Values(false, true),
 int MessagesUntilTheWindowShows(PrivateXServer& server, std::string& failure)
 {
     XProxy proxy(server.Display(), -1);
-    QTemporaryDir runtime;
-    QProcess program;
+    TemporaryFolder runtime;
+    Child program;
     StartOnDisplay(program, runtime, proxy.Display());
     const bool shown = WaitWhileRunning(
         program,
         [&] {
-            return !Xdotool({"search", "--onlyvisible", "--name", "^Form1$"}, server.Display()).isEmpty();
+            return !Xdotool({"search", "--onlyvisible", "--name", "^Form1$"}, server.Display()).empty();
         },
         StartTimeout);
     const int messages = proxy.MessagesPassed();
     if (!shown)
         failure = "no window through the proxy; the program " + HowItEnded(program) + '\n' + proxy.Conversation();
-    program.kill();
-    program.waitForFinished(Timeout);
+    program.Kill();
     return shown ? messages : 0;
 }
 
@@ -105,23 +99,21 @@ TEST(LosingTheDisplayWhileStarting, EndsWithStatusOneAndOneLineAtEveryPoint)
         SCOPED_TRACE("cut after message " + std::to_string(cut) + " of " + std::to_string(messages));
         XProxy proxy(server.Display(), cut);
         ASSERT_TRUE(proxy.Listening());
-        QTemporaryDir runtime;
-        QProcessEnvironment environment = ProgramEnvironment(runtime);
-        environment.insert(QStringLiteral("DISPLAY"), proxy.Display());
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(ProgramPath, {});
-        ASSERT_TRUE(program.waitForFinished(StartTimeout)) << "the program " << HowItEnded(program) << '\n'
-                                                           << proxy.Conversation();
+        TemporaryFolder runtime;
+        Child program;
+        StartOnDisplay(program, runtime, proxy.Display());
+        ASSERT_TRUE(program.WaitForEnd(StartTimeout)) << "the program " << HowItEnded(program) << '\n'
+                                                      << proxy.Conversation();
         const std::string howItEnded = HowItEnded(program);
         EXPECT_TRUE(howItEnded.starts_with("ended with status 1 and said:\n")) << howItEnded;
-        const QString said = QString::fromStdString(howItEnded.substr(howItEnded.find('\n') + 1));
-        const QStringList lines = said.split(u'\n', Qt::SkipEmptyParts);
-        const QRegularExpression ours("^recognizer: (no display could be opened: tried the X11 display \"" +
-                                      proxy.Display() + "\": .+|the connection to the X11 display \"" +
-                                      proxy.Display() + "\" was lost(: .+)?)$");
-        ASSERT_EQ(lines.size(), 1) << howItEnded;
-        EXPECT_TRUE(ours.match(lines.first()).hasMatch()) << howItEnded;
+        const std::vector<std::string> lines = Lines(howItEnded.substr(howItEnded.find('\n') + 1));
+        const std::string tried =
+            "recognizer: no display could be opened: tried the X11 display \"" + proxy.Display() + '"';
+        const std::string lost = "recognizer: the connection to the X11 display \"" + proxy.Display() + "\" was lost";
+        ASSERT_EQ(lines.size(), 1u) << howItEnded;
+        const std::string& line = lines.front();
+        EXPECT_TRUE(HasReasonAfter(line, tried, ": ") || line == lost || HasReasonAfter(line, lost, ": "))
+            << howItEnded;
     }
 }
 

@@ -19,23 +19,25 @@ class WithoutADisplay : public testing::TestWithParam<NoDisplayCase>
 
 TEST_P(WithoutADisplay, SaysSoOnOneLineAndEndsWithStatusOne)
 {
-    QTemporaryDir runtime;
-    QProcessEnvironment environment = ProgramEnvironment(runtime);
-    environment.remove(QStringLiteral("DISPLAY"));
+    TemporaryFolder runtime;
+    Environment environment = ProgramEnvironment(runtime);
+    environment.erase("DISPLAY");
     const FreeDisplay free;
     ASSERT_GE(free.Number(), 0) << "no free display number";
-    const QString display = GetParam().display && !*GetParam().display ? free.Name() : GetParam().display;
+    const std::string display = GetParam().display && !*GetParam().display ? free.Name()
+                                : GetParam().display                       ? GetParam().display
+                                                                           : "";
     if (GetParam().display)
-        environment.insert(QStringLiteral("DISPLAY"), display);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(ProgramPath, {});
-    ASSERT_TRUE(program.waitForFinished(Timeout));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 1);
-    QString said = QString::fromUtf8(GetParam().said);
-    said.replace(QStringLiteral("%1"), display);
-    EXPECT_EQ(StandardErrorLines(program), QStringList{said});
+        environment["DISPLAY"] = display;
+    Child program;
+    ASSERT_TRUE(program.Start(ProgramPath, {}, environment)) << HowItEnded(program);
+    ASSERT_TRUE(program.WaitForEnd(Timeout));
+    EXPECT_FALSE(program.Signalled());
+    EXPECT_EQ(program.ExitCode(), 1);
+    std::string said = GetParam().said;
+    if (const std::size_t at = said.find("%1"); at != std::string::npos)
+        said.replace(at, 2, display);
+    EXPECT_EQ(StandardErrorLines(program), std::vector<std::string>{said});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,23 +55,23 @@ INSTANTIATE_TEST_SUITE_P(
 // A display that is there but refuses the program says why, in the server's words.
 TEST(WithARefusingDisplay, SaysWhyOnOneLineAndEndsWithStatusOne)
 {
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    ASSERT_TRUE(WriteCookieFile(runtime.filePath(QStringLiteral("cookies"))));
+    TemporaryFolder runtime;
+    ASSERT_FALSE(runtime.Path().empty());
+    ASSERT_TRUE(WriteCookieFile(runtime.FilePath("cookies")));
     PrivateXServer server;
-    ASSERT_TRUE(server.Start(runtime.filePath(QStringLiteral("cookies")))) << "Xvfb " << server.HowItEnded();
-    QProcessEnvironment environment = ProgramEnvironment(runtime);
-    environment.insert(QStringLiteral("DISPLAY"), server.Display());
-    environment.insert(QStringLiteral("XAUTHORITY"), runtime.filePath(QStringLiteral("no-cookies")));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(ProgramPath, {});
-    ASSERT_TRUE(program.waitForFinished(Timeout)) << "the program " << HowItEnded(program);
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 1);
+    ASSERT_TRUE(server.Start(runtime.FilePath("cookies"))) << "Xvfb " << server.HowItEnded();
+    Environment environment = ProgramEnvironment(runtime);
+    environment["DISPLAY"] = server.Display();
+    environment["XAUTHORITY"] = runtime.FilePath("no-cookies");
+    Child program;
+    ASSERT_TRUE(program.Start(ProgramPath, {}, environment)) << HowItEnded(program);
+    ASSERT_TRUE(program.WaitForEnd(Timeout)) << "the program " << HowItEnded(program);
+    EXPECT_FALSE(program.Signalled());
+    EXPECT_EQ(program.ExitCode(), 1);
     EXPECT_EQ(StandardErrorLines(program),
-              QStringList{"recognizer: no display could be opened: tried the X11 display \"" + server.Display() +
-                          "\": authorization required, but no authorization protocol specified"});
+              std::vector<std::string>{"recognizer: no display could be opened: tried the X11 display \"" +
+                                       server.Display() +
+                                       "\": authorization required, but no authorization protocol specified"});
 }
 
 } // namespace

@@ -8,13 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <string_view>
 
 namespace {
 
-const QString Reader = QStringLiteral(E2E_DIR "/accessible_names.py");
+const std::string Reader = E2E_DIR "/accessible_names.py";
 
 enum class Moment { AtStart, AfterTraining, AfterRenaming };
 
@@ -36,30 +37,29 @@ class ScreenReaderOnLinux : public ProgramWindow
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "needs an X display, e.g. under xvfb-run";
+        const char* onDisplay = std::getenv("DISPLAY");
+        ASSERT_TRUE(onDisplay && *onDisplay) << "needs an X display, e.g. under xvfb-run";
         environment = ProgramEnvironment(runtime);
         // As a screen reader that is running has it.
-        environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        program.setProcessEnvironment(environment);
-        program.start(ProgramPath, {});
-        ASSERT_TRUE(program.waitForStarted(Timeout));
-        ASSERT_TRUE(FindWindow(qEnvironmentVariable("DISPLAY"), StartTimeout))
-            << "no window; the program " << HowItEnded(program);
+        environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1";
+        ASSERT_TRUE(program.Start(ProgramPath, {}, environment)) << HowItEnded(program);
+        ASSERT_TRUE(FindWindow(onDisplay, StartTimeout)) << "no window; the program " << HowItEnded(program);
         Xdotool({"windowfocus", "--sync", window});
     }
 
     // Each control's "role|name|description", in the window's order; empty
     // when the reader failed, and then `failure` says how.
-    QStringList Read(const QStringList& arguments = {})
+    std::vector<std::string> Read(const std::vector<std::string>& arguments = {})
     {
-        QProcess reader;
-        reader.setProcessEnvironment(environment);
-        reader.start(QStringLiteral(PYTHON), QStringList{Reader} + arguments);
-        if (!reader.waitForFinished(30000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
+        Child reader;
+        std::vector<std::string> words{Reader};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        if (!reader.Start(PYTHON, words, environment) || !reader.WaitForEnd(30000) || reader.Signalled() ||
+            reader.ExitCode() != 0) {
             failure = "accessible_names.py " + HowItEnded(reader);
             return {};
         }
-        return QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        return Lines(reader.TakeOutput());
     }
 
     static std::optional<std::size_t> IndexOf(const char* name)
@@ -71,59 +71,65 @@ protected:
     }
 
     // What the reader hears of the controls at this moment, each as the table says.
-    QStringList Expected(Moment moment)
+    std::vector<std::string> Expected(Moment moment)
     {
-        QStringList expected;
+        std::vector<std::string> expected;
         for (const HeardRow& row : Heard)
             if (row.moment == moment)
-                expected << QStringLiteral("%1: %2|%3").arg(row.control, row.name, row.description);
+                expected.push_back(std::string(row.control) + ": " + row.name + '|' + row.description);
         return expected;
     }
 
-    QStringList HeardNow(Moment moment)
+    std::vector<std::string> HeardNow(Moment moment)
     {
-        const QStringList lines = Read();
-        QStringList heard;
+        const std::vector<std::string> lines = Read();
+        std::vector<std::string> heard;
         for (const HeardRow& row : Heard) {
             if (row.moment != moment)
                 continue;
             const std::optional<std::size_t> index = IndexOf(row.control);
-            const QString line = index && *index < static_cast<std::size_t>(lines.size())
-                                     ? lines[static_cast<int>(*index)]
-                                     : QStringLiteral("||");
-            heard << QStringLiteral("%1: %2").arg(row.control, line.section(u'|', 1));
+            const std::string line = index && *index < lines.size() ? lines[*index] : "||";
+            // The role left out: "name|description".
+            heard.push_back(std::string(row.control) + ": " + line.substr(line.find('|') + 1));
         }
         return heard;
+    }
+
+    static std::string Joined(const std::vector<std::string>& lines)
+    {
+        std::string joined;
+        for (const std::string& line : lines)
+            joined += (joined.empty() ? "" : "\n") + line;
+        return joined;
     }
 
     // The program handles input in its own time: what is heard is compared
     // once it has become what is expected, or the time is up.
     void ExpectHeard(Moment moment)
     {
-        const QStringList expected = Expected(moment);
-        QStringList heard;
+        const std::vector<std::string> expected = Expected(moment);
+        std::vector<std::string> heard;
         WaitWhileRunning(program, [&] { return (heard = HeardNow(moment)) == expected; });
-        EXPECT_EQ(heard.join(u'\n').toStdString(), expected.join(u'\n').toStdString()) << failure;
+        EXPECT_EQ(Joined(heard), Joined(expected)) << failure;
     }
 
-    QTemporaryDir runtime;
-    QProcessEnvironment environment;
+    TemporaryFolder runtime;
+    Environment environment;
     std::string failure;
 };
 
 TEST_F(ScreenReaderOnLinux, HearsWhatEachBoxIsForAtEveryMoment)
 {
-    const QStringList lines = Read();
-    ASSERT_EQ(lines.size(), static_cast<int>(std::size(Designed::Controls))) << failure;
-    EXPECT_TRUE(lines[IndexOf("Edit13").value()].startsWith(QStringLiteral("text|")));
-
+    const std::vector<std::string> lines = Read();
+    ASSERT_EQ(lines.size(), std::size(Designed::Controls)) << failure;
+    EXPECT_TRUE(lines[IndexOf("Edit13").value()].starts_with("text|"));
     ExpectHeard(Moment::AtStart);
     ClickOn("Button2");
     ExpectHeard(Moment::AfterTraining);
     // xdotool cannot be trusted to type Cyrillic: the names are written as
     // assistive technology writes them.
-    Read({QStringLiteral("set"), QString::number(IndexOf("Edit2").value()), QStringLiteral("Перья")});
-    Read({QStringLiteral("set"), QString::number(IndexOf("Edit3").value()), QString()});
+    Read({"set", std::to_string(IndexOf("Edit2").value()), "Перья"});
+    Read({"set", std::to_string(IndexOf("Edit3").value()), ""});
     ASSERT_TRUE(failure.empty()) << failure;
     // The pointer comes to the button from elsewhere, as a user's does between
     // two clicks: Qt took a second click at the very same place, with no

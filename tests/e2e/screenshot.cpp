@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Writes a PNG of an X window: screenshot WINDOW-ID FILE.png
-#include "tests/support/qt/XWindow.h"
+#include "tests/support/x11/XWindow.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,8 +11,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s WINDOW-ID FILE.png\n", argv[0]);
         return 2;
     }
-    const QImage image = XWindow::Grab(std::strtoul(argv[1], nullptr, 0));
-    if (image.isNull() || !image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    const Image image = XWindow::Grab(std::strtoul(argv[1], nullptr, 0));
+    if (image.IsNull() || !WritePng(image, argv[2])) {
         std::fprintf(stderr, "%s: could not grab window %s\n", argv[0], argv[1]);
         return 1;
     }

@@ -4,12 +4,29 @@
 #include "ProgramProcess.h"
 #include "WaylandProxy.h"
 
-#include <QLocalSocket>
-#include <QRegularExpression>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 namespace {
+
+// Whether a client could connect to the socket at that path now.
+bool TakesAConnection(const std::string& path)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const bool connected = fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        close(fd);
+    return connected;
+}
 
 // A headless compositor of the test's own, listening as `Socket` in a
 // runtime folder of the test's own.
@@ -20,45 +37,39 @@ public:
 
     bool Start()
     {
-        compositor_.setProcessEnvironment(ProgramEnvironment(runtime_));
-        compositor_.start(
-            QStringLiteral("weston"),
-            {"--backend=headless-backend.so", QStringLiteral("--socket=") + Socket, "--idle-time=0", "--no-config"});
         // Ready once its socket takes a connection.
-        return compositor_.waitForStarted(Timeout) && WaitWhileRunning(compositor_, [&] {
-                   QLocalSocket probe;
-                   probe.connectToServer(runtime_.filePath(QString::fromLatin1(Socket)));
-                   return probe.waitForConnected(Timeout);
-               });
+        return compositor_.Start(
+                   "weston",
+                   {"--backend=headless-backend.so", std::string("--socket=") + Socket, "--idle-time=0", "--no-config"},
+                   ProgramEnvironment(runtime_)) &&
+               WaitWhileRunning(compositor_, [&] { return TakesAConnection(runtime_.FilePath(Socket)); });
     }
 
-    const QTemporaryDir& Runtime() const { return runtime_; }
-    QByteArray RuntimePath() const { return runtime_.path().toLocal8Bit(); }
+    const TemporaryFolder& Runtime() const { return runtime_; }
     std::string HowItEnded() { return ::HowItEnded(compositor_); }
-
-    void Kill()
-    {
-        compositor_.kill();
-        compositor_.waitForFinished(Timeout);
-    }
-    ~Compositor() { Kill(); }
+    void Kill() { compositor_.Kill(); }
 
 private:
-    QTemporaryDir runtime_;
-    QProcess compositor_;
+    TemporaryFolder runtime_;
+    Child compositor_;
 };
 
 // Starts the program on the Wayland display of that name in the compositor's runtime folder.
-void StartOnWayland(QProcess& program, const Compositor& compositor, const QString& display, bool protocolLog = false)
+bool StartOnWayland(Child& program, const Compositor& compositor, const std::string& display, bool protocolLog = false)
 {
-    QProcessEnvironment environment = ProgramEnvironment(compositor.Runtime());
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), display);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    environment.remove(QStringLiteral("DISPLAY"));
+    Environment environment = ProgramEnvironment(compositor.Runtime());
+    environment["WAYLAND_DISPLAY"] = display;
+    environment["QT_QPA_PLATFORM"] = "wayland";
+    environment.erase("DISPLAY");
     if (protocolLog)
-        environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("1"));
-    program.setProcessEnvironment(environment);
-    program.start(ProgramPath, {});
+        environment["WAYLAND_DEBUG"] = "1";
+    return program.Start(ProgramPath, {}, environment);
+}
+
+// The end of a long text, for a failure's message.
+std::string Tail(const std::string& text)
+{
+    return text.size() > 2000 ? text.substr(text.size() - 2000) : text;
 }
 
 // The program's window announces the desktop entry it belongs to as its application id.
@@ -66,22 +77,19 @@ TEST(OnWayland, TheWindowAnnouncesItsDesktopEntry)
 {
     Compositor compositor;
     ASSERT_TRUE(compositor.Start()) << "the compositor " << compositor.HowItEnded();
-    QProcess program;
-    StartOnWayland(program, compositor, QString::fromLatin1(Compositor::Socket), true);
-    ASSERT_TRUE(program.waitForStarted(Timeout));
-    QString protocol;
+    Child program;
+    ASSERT_TRUE(StartOnWayland(program, compositor, Compositor::Socket, true)) << HowItEnded(program);
+    std::string protocol;
     const bool announced = WaitWhileRunning(program, [&] {
-        protocol += QString::fromLocal8Bit(program.readAllStandardError());
-        return protocol.contains(QStringLiteral("set_app_id("));
+        protocol += program.TakeError();
+        return protocol.find("set_app_id(") != std::string::npos;
     });
-    protocol += QString::fromLocal8Bit(program.readAllStandardError());
+    protocol += program.TakeError();
     const std::string howItEnded = HowItEnded(program);
-    program.kill();
-    program.waitForFinished(Timeout);
-    ASSERT_TRUE(announced) << "no application id; the program " << howItEnded << '\n'
-                           << protocol.right(2000).toStdString();
-    EXPECT_TRUE(protocol.contains(QStringLiteral("xdg_toplevel@")));
-    EXPECT_TRUE(protocol.contains(QStringLiteral("set_app_id(\"" RECOGNIZER_APP_ID "\")")));
+    program.Kill();
+    ASSERT_TRUE(announced) << "no application id; the program " << howItEnded << '\n' << Tail(protocol);
+    EXPECT_NE(protocol.find("xdg_toplevel@"), std::string::npos);
+    EXPECT_NE(protocol.find("set_app_id(\"" RECOGNIZER_APP_ID "\")"), std::string::npos);
 }
 
 // The program through a proxy that cuts nothing, up to its window's first
@@ -89,36 +97,35 @@ TEST(OnWayland, TheWindowAnnouncesItsDesktopEntry)
 // number of the compositor's messages until then.
 int MessagesUntilTheWindowShows(Compositor& compositor, std::string& failure)
 {
-    WaylandProxy proxy(compositor.RuntimePath(), Compositor::Socket, "measured", -1);
-    QProcess program;
-    StartOnWayland(program, compositor, QStringLiteral("measured"), true);
-    QString protocol;
+    WaylandProxy proxy(compositor.Runtime().Path(), Compositor::Socket, "measured", -1);
+    Child program;
+    StartOnWayland(program, compositor, "measured", true);
+    std::string protocol;
     const bool shown = WaitWhileRunning(
         program,
         [&] {
-            protocol += QString::fromLocal8Bit(program.readAllStandardError());
-            const qsizetype attached = protocol.indexOf(QStringLiteral(".attach(wl_buffer@"));
-            return attached >= 0 && protocol.indexOf(QStringLiteral(".commit()"), attached) >= 0;
+            protocol += program.TakeError();
+            const std::size_t attached = protocol.find(".attach(wl_buffer@");
+            return attached != std::string::npos && protocol.find(".commit()", attached) != std::string::npos;
         },
         StartTimeout);
     const int messages = proxy.MessagesPassed();
     if (!shown)
-        failure = "no frame through the proxy; the program " + HowItEnded(program) + '\n' +
-                  protocol.right(2000).toStdString() + '\n' + proxy.Conversation();
-    program.kill();
-    program.waitForFinished(Timeout);
+        failure = "no frame through the proxy; the program " + HowItEnded(program) + '\n' + Tail(protocol) + '\n' +
+                  proxy.Conversation();
+    program.Kill();
     return shown ? messages : 0;
 }
 
 // What the program said, and how it ended, as one line of its own and status 1.
-void ExpectOneLineAndStatusOne(QProcess& program, const QRegularExpression& line, const std::string& context)
+void ExpectOneLineAndStatusOne(Child& program, const std::function<bool(const std::string&)>& ours,
+                               const std::string& context)
 {
     const std::string howItEnded = HowItEnded(program);
     EXPECT_TRUE(howItEnded.starts_with("ended with status 1 and said:\n")) << howItEnded << '\n' << context;
-    const QStringList lines =
-        QString::fromStdString(howItEnded.substr(howItEnded.find('\n') + 1)).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 1) << howItEnded << '\n' << context;
-    EXPECT_TRUE(line.match(lines.first()).hasMatch()) << howItEnded << '\n' << context;
+    const std::vector<std::string> lines = Lines(howItEnded.substr(howItEnded.find('\n') + 1));
+    ASSERT_EQ(lines.size(), 1u) << howItEnded << '\n' << context;
+    EXPECT_TRUE(ours(lines.front())) << howItEnded << '\n' << context;
 }
 
 // The compositor goes while the window is shown: status 1 and one line, not
@@ -130,19 +137,21 @@ TEST(LosingTheCompositor, WhileTheWindowIsShownEndsWithStatusOneAndOneLine)
     Compositor compositor;
     ASSERT_TRUE(compositor.Start()) << "the compositor " << compositor.HowItEnded();
 
-    WaylandProxy proxy(compositor.RuntimePath(), Compositor::Socket, "shown", -1);
-    QProcess program;
-    StartOnWayland(program, compositor, QStringLiteral("shown"));
+    WaylandProxy proxy(compositor.Runtime().Path(), Compositor::Socket, "shown", -1);
+    Child program;
+    ASSERT_TRUE(StartOnWayland(program, compositor, "shown")) << HowItEnded(program);
     ASSERT_TRUE(WaitWhileRunning(
         program, [&] { return proxy.FramesCommitted() > 0; }, StartTimeout))
         << "the program " << HowItEnded(program) << '\n'
         << proxy.Conversation();
     compositor.Kill();
-    ASSERT_TRUE(program.waitForFinished(Timeout)) << "the program " << HowItEnded(program);
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    ASSERT_TRUE(program.WaitForEnd(Timeout)) << "the program " << HowItEnded(program);
+    EXPECT_FALSE(program.Signalled());
     ExpectOneLineAndStatusOne(
         program,
-        QRegularExpression(QStringLiteral("^recognizer: the connection to the Wayland display \"shown\" was lost$")),
+        [](const std::string& line) {
+            return line == "recognizer: the connection to the Wayland display \"shown\" was lost";
+        },
         proxy.Conversation());
 }
 
@@ -155,20 +164,22 @@ TEST(LosingTheCompositorWhileStarting, EndsWithStatusOneAndOneLineAtEveryPoint)
     std::string failure;
     const int messages = MessagesUntilTheWindowShows(compositor, failure);
     ASSERT_GT(messages, 0) << failure;
-    const QRegularExpression ours(QStringLiteral("^recognizer: (no display could be opened: tried the Wayland "
-                                                 "display \"cut\"|the connection to the Wayland display \"cut\" "
-                                                 "was lost(: .+)?)$"));
+    const auto ours = [](const std::string& line) {
+        const std::string lost = "recognizer: the connection to the Wayland display \"cut\" was lost";
+        return line == "recognizer: no display could be opened: tried the Wayland display \"cut\"" || line == lost ||
+               HasReasonAfter(line, lost, ": ");
+    };
     // The last few may come in another order from run to run: the window's
     // own events, once it is there.
     const int lastCut = messages * 3 / 4;
     for (int cut = 0; cut <= lastCut; ++cut) {
         SCOPED_TRACE("cut after message " + std::to_string(cut) + " of " + std::to_string(messages));
-        WaylandProxy proxy(compositor.RuntimePath(), Compositor::Socket, "cut", cut);
+        WaylandProxy proxy(compositor.Runtime().Path(), Compositor::Socket, "cut", cut);
         ASSERT_TRUE(proxy.Listening());
-        QProcess program;
-        StartOnWayland(program, compositor, QStringLiteral("cut"));
-        ASSERT_TRUE(program.waitForFinished(StartTimeout)) << "the program " << HowItEnded(program) << '\n'
-                                                           << proxy.Conversation();
+        Child program;
+        StartOnWayland(program, compositor, "cut");
+        ASSERT_TRUE(program.WaitForEnd(StartTimeout)) << "the program " << HowItEnded(program) << '\n'
+                                                      << proxy.Conversation();
         ExpectOneLineAndStatusOne(program, ours, proxy.Conversation());
     }
 }

@@ -36,13 +36,13 @@ struct Message {
 class RawClient
 {
 public:
-    explicit RawClient(const QString& display)
+    explicit RawClient(const std::string& display)
     {
         fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        const QByteArray path = "/tmp/.X11-unix/X" + display.mid(1).toLatin1();
-        std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+        const std::string path = "/tmp/.X11-unix/X" + display.substr(1);
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
         if (connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
             close(fd_);
             fd_ = -1;

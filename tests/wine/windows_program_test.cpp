@@ -6,36 +6,74 @@
 #include "tests/support/DesignedWindow.h"
 #include "tests/support/qt/GoldenImage.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
 
 namespace {
 
-const QString WindowsTree = QStringLiteral(RECOGNIZER_WINDOWS_TREE);
-const QString WineRun = QStringLiteral(SCRIPTS_DIR "/wine-run.sh");
-const QString WinePrefixScript = QStringLiteral(SCRIPTS_DIR "/wine-prefix.sh");
-const QString WindowsProgramFile = WindowsTree + QStringLiteral("/app/win32/recognizer.exe");
-const QString Probe = WindowsTree + QStringLiteral("/tests/win32/win_probe.exe");
+const std::string WindowsTree = RECOGNIZER_WINDOWS_TREE;
+const std::string WineRun = SCRIPTS_DIR "/wine-run.sh";
+const std::string WinePrefixScript = SCRIPTS_DIR "/wine-prefix.sh";
+const std::string WindowsProgramFile = WindowsTree + "/app/win32/recognizer.exe";
+const std::string Probe = WindowsTree + "/tests/win32/win_probe.exe";
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> fields;
+    for (std::size_t from = 0;;) {
+        const std::size_t to = text.find(separator, from);
+        fields.push_back(text.substr(from, to - from));
+        if (to == std::string::npos)
+            return fields;
+        from = to + 1;
+    }
+}
+
+std::string Joined(const std::vector<std::string>& words, const std::string& separator)
+{
+    std::string joined;
+    for (const std::string& word : words)
+        joined += (joined.empty() ? "" : separator) + word;
+    return joined;
+}
+
+Rect RectOf(const std::string& numbers)
+{
+    const std::vector<std::string> n = Split(numbers, ' ');
+    if (n.size() < 4)
+        return {};
+    return {std::atoi(n[0].c_str()), std::atoi(n[1].c_str()), std::atoi(n[2].c_str()), std::atoi(n[3].c_str())};
+}
+
+// The golden pictures are compared by the Qt tree's own comparison.
+QImage AsQImage(const Image& image)
+{
+    return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height, image.width * 4,
+                  QImage::Format_RGB32)
+        .copy();
+}
 
 // What the probe reads of one control.
 struct Shown {
-    QRect place;
-    QString kind;
-    bool enabled;
-    QChar checked; // '1', '0', or '-' for no check box
-    QString text;  // line breaks as "\n"
+    Rect place;
+    std::string kind;
+    bool enabled = false;
+    char checked = 0; // '1', '0', or '-' for no check box
+    std::string text; // line breaks as "\n"
 };
 
 // System colours, as Windows keeps them in the registry.
 struct ColourScheme {
-    QString name;
-    QString settings; // in the form regedit exports
+    std::string name;
+    std::string settings; // in the form regedit exports
 };
 
 // A Wine prefix of the suite's own with its server, and an X server for its windows.
@@ -47,11 +85,11 @@ public:
     // of its own.
     bool Start(int pixelsPerInch, const ColourScheme* scheme, std::string& failure)
     {
-        prefix_ = WindowsTree + QStringLiteral("/wine-prefix-e2e-%1dpi").arg(pixelsPerInch);
+        prefix_ = WindowsTree + "/wine-prefix-e2e-" + std::to_string(pixelsPerInch) + "dpi";
         if (scheme)
-            prefix_ += u'-' + scheme->name;
+            prefix_ += '-' + scheme->name;
         // Room for the window at any setting the tests use.
-        if (!x_.Start({}, QStringLiteral("1920x1440x24"))) {
+        if (!x_.Start({}, "1920x1440x24")) {
             failure = "Xvfb " + x_.HowItEnded();
             return false;
         }
@@ -62,7 +100,7 @@ public:
         // A caret that does not blink is in the same state in every picture.
         return Run(WineRun,
                    {"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d",
-                    QString::number(pixelsPerInch), "/f"},
+                    std::to_string(pixelsPerInch), "/f"},
                    failure) &&
                Run(WineRun,
                    {"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "CursorBlinkRate", "/t", "REG_SZ", "/d", "-1",
@@ -72,35 +110,36 @@ public:
 
     ~WineDesktop()
     {
-        if (!prefix_.isEmpty()) {
+        if (!prefix_.empty()) {
             std::string ignored;
             Run(WinePrefixScript, {"down", prefix_}, ignored);
         }
     }
 
-    QProcessEnvironment Environment() const
+    Environment WineEnvironment() const
     {
-        QProcessEnvironment environment = ProgramEnvironment(runtime_);
-        environment.insert(QStringLiteral("DISPLAY"), x_.Display());
-        environment.insert(QStringLiteral("WINEPREFIX"), prefix_);
+        Environment environment = ProgramEnvironment(runtime_);
+        environment["DISPLAY"] = x_.Display();
+        environment["WINEPREFIX"] = prefix_;
         return environment;
     }
 
-    const QString& Display() const { return x_.Display(); }
+    const std::string& Display() const { return x_.Display(); }
 
     // What the probe printed, a line each; nothing when it failed, and then
     // ProbeFailure() says how.
-    QStringList Probe(const QStringList& arguments) const
+    std::vector<std::string> Probe(const std::vector<std::string>& arguments) const
     {
-        QProcess probe;
-        probe.setProcessEnvironment(Environment());
-        probe.start(WineRun, QStringList{::Probe} + arguments);
-        if (!probe.waitForFinished(Timeout) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
-            probeFailure_ = "win_probe " + arguments.join(u' ').toStdString() + ' ' + HowItEnded(probe);
+        Child probe;
+        std::vector<std::string> words{::Probe};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        if (!probe.Start(WineRun, words, WineEnvironment()) || !probe.WaitForEnd(Timeout) || probe.Signalled() ||
+            probe.ExitCode() != 0) {
+            probeFailure_ = "win_probe " + Joined(arguments, " ") + ' ' + HowItEnded(probe);
             return {};
         }
         probeFailure_.clear();
-        return QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        return Lines(probe.TakeOutput());
     }
 
     // How the last probe failed, if it did.
@@ -108,32 +147,37 @@ public:
 
 private:
     // Registry settings in the form regedit exports, imported in one go.
-    bool Import(const QString& settings, std::string& failure) const
+    bool Import(const std::string& settings, std::string& failure) const
     {
-        QFile file(runtime_.filePath(QStringLiteral("settings.reg")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(settings.toUtf8()) < 0) {
-            failure = "cannot write " + file.fileName().toStdString();
+        const std::string path = runtime_.FilePath("settings.reg");
+        std::ofstream file(path, std::ios::binary);
+        file << settings;
+        file.close();
+        if (file.fail()) {
+            failure = "cannot write " + path;
             return false;
         }
-        file.close();
-        return Run(WineRun, {"reg", "import", "Z:" + QString(file.fileName()).replace(u'/', u'\\')}, failure);
+        std::string windowsPath = "Z:" + path;
+        for (char& c : windowsPath)
+            if (c == '/')
+                c = '\\';
+        return Run(WineRun, {"reg", "import", windowsPath}, failure);
     }
 
-    bool Run(const QString& program, const QStringList& arguments, std::string& failure) const
+    bool Run(const std::string& program, const std::vector<std::string>& arguments, std::string& failure) const
     {
-        QProcess process;
-        process.setProcessEnvironment(Environment());
-        process.start(program, arguments);
+        Child process;
         // A new prefix takes Wine about ten seconds.
-        if (process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        if (process.Start(program, arguments, WineEnvironment()) && process.WaitForEnd(120000) &&
+            !process.Signalled() && process.ExitCode() == 0)
             return true;
-        failure = program.toStdString() + ' ' + arguments.join(u' ').toStdString() + ' ' + HowItEnded(process);
+        failure = program + ' ' + Joined(arguments, " ") + ' ' + HowItEnded(process);
         return false;
     }
 
     PrivateXServer x_;
-    QTemporaryDir runtime_;
-    QString prefix_;
+    TemporaryFolder runtime_;
+    std::string prefix_;
     mutable std::string probeFailure_;
 };
 
@@ -146,37 +190,33 @@ protected:
 
     void Start(int pixelsPerInch, const ColourScheme* scheme = nullptr)
     {
-        ASSERT_TRUE(QFileInfo::exists(WindowsProgramFile) && QFileInfo::exists(Probe))
+        ASSERT_TRUE(std::filesystem::exists(WindowsProgramFile) && std::filesystem::exists(::Probe))
             << "build the Windows tree first: make build-windows";
         std::string failure;
         ASSERT_TRUE(desktop.Start(pixelsPerInch, scheme, failure)) << failure;
-        program.setProcessEnvironment(desktop.Environment());
-        program.start(WineRun, {WindowsProgramFile});
-        ASSERT_TRUE(program.waitForStarted(Timeout));
+        ASSERT_TRUE(program.Start(WineRun, {WindowsProgramFile}, desktop.WineEnvironment())) << HowItEnded(program);
         ASSERT_TRUE(WaitWhileRunning(
             program, [this] { return Controls().size() == std::size(Designed::Controls); }, StartTimeout))
             << "no window; the program " << HowItEnded(program);
         ASSERT_TRUE(FindWindow(desktop.Display(), Timeout)) << "no window; the program " << HowItEnded(program);
         // Wine frames the window itself: the client area lies inside it.
-        const QStringList client = desktop.Probe({"client", "Form1"});
-        ASSERT_EQ(client.size(), 1) << desktop.ProbeFailure();
-        const QStringList numbers = client.first().split(u' ');
-        clientArea = QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
-        clientOrigin = clientArea.topLeft();
+        const std::vector<std::string> client = desktop.Probe({"client", "Form1"});
+        ASSERT_EQ(client.size(), 1u) << desktop.ProbeFailure();
+        clientArea = RectOf(client.front());
+        clientOrigin = {clientArea.left, clientArea.top};
     }
 
     // Every control, by its place's top-left corner in the client area.
     std::map<std::pair<int, int>, Shown> Controls() const
     {
         std::map<std::pair<int, int>, Shown> controls;
-        for (const QString& line : desktop.Probe({"controls", "Form1"})) {
-            const QStringList fields = line.split(u'|');
-            if (fields.size() < 5)
+        for (const std::string& line : desktop.Probe({"controls", "Form1"})) {
+            const std::vector<std::string> fields = Split(line, '|');
+            if (fields.size() < 5 || fields[3].empty())
                 continue;
-            const QStringList place = fields[0].split(u' ');
-            Shown shown{QRect(place[0].toInt(), place[1].toInt(), place[2].toInt(), place[3].toInt()), fields[1],
-                        fields[2] == u'1', fields[3].at(0), fields.mid(4).join(u'|')};
-            controls[{shown.place.left(), shown.place.top()}] = shown;
+            Shown shown{RectOf(fields[0]), fields[1], fields[2] == "1", fields[3][0],
+                        Joined({fields.begin() + 4, fields.end()}, "|")};
+            controls[{shown.place.left, shown.place.top}] = shown;
         }
         return controls;
     }
@@ -192,8 +232,8 @@ protected:
 
     static Shown Of(const std::map<std::pair<int, int>, Shown>& controls, const char* name)
     {
-        const QRect place = DesignPlace(name);
-        const auto found = controls.find({place.left(), place.top()});
+        const Rect place = DesignPlace(name);
+        const auto found = controls.find({place.left, place.top});
         return found == controls.end() ? Shown{} : found->second;
     }
 
@@ -201,26 +241,34 @@ protected:
     // from the program's window, has been answered after it.
     void Settle() override { desktop.Probe({"client", "Form1"}); }
 
+    // The window's client area as the user sees it.
+    QImage ClientPicture() const { return AsQImage(Grab().Copy(clientArea)); }
+
     WineDesktop desktop;
-    QRect clientArea; // on the screen
+    Rect clientArea; // on the screen
 };
 
 TEST_F(WindowsProgram, StartsWithTheDesignedWindow)
 {
-    EXPECT_EQ(clientArea.size(), QSize(Designed::ClientWidth, Designed::ClientHeight));
+    EXPECT_EQ(clientArea.width, Designed::ClientWidth);
+    EXPECT_EQ(clientArea.height, Designed::ClientHeight);
     const auto controls = Controls();
     ASSERT_FALSE(controls.empty()) << desktop.ProbeFailure();
     for (const Designed::Control& designed : Designed::Controls) {
         SCOPED_TRACE(designed.name);
         const Shown shown = Of(controls, designed.name);
-        ASSERT_FALSE(shown.kind.isEmpty()) << "no control at " << designed.left << ", " << designed.top;
+        ASSERT_FALSE(shown.kind.empty()) << "no control at " << designed.left << ", " << designed.top;
         if (!designed.sizedToCaption) {
-            EXPECT_EQ(shown.place.size(), QSize(designed.width, designed.height));
+            EXPECT_EQ(shown.place.width, designed.width);
+            EXPECT_EQ(shown.place.height, designed.height);
         }
         // The probe writes each of the memo's line breaks as a backslash and an n.
-        EXPECT_EQ(shown.text, QString::fromUtf8(designed.text).replace(u'\n', QStringLiteral("\\n")));
+        std::string text;
+        for (const char* c = designed.text; *c; ++c)
+            text += *c == '\n' ? std::string("\\n") : std::string(1, *c);
+        EXPECT_EQ(shown.text, text);
         EXPECT_EQ(shown.enabled, std::string_view(designed.name) != "Button4");
-        EXPECT_EQ(shown.checked, designed.kind == Designed::Kind::CheckBox ? u'0' : u'-');
+        EXPECT_EQ(shown.checked, designed.kind == Designed::Kind::CheckBox ? '0' : '-');
     }
 }
 
@@ -234,9 +282,9 @@ TEST_F(WindowsProgram, TabWalksTheControlsInTheDesignedOrder)
         "Edit18",  "Edit19",    "Edit20",    "Edit21",    "Memo1",     "Edit14",    "Edit1"};
     ClickOn("Edit1");
     for (std::size_t i = 0; i < std::size(order); ++i) {
-        const QRect expected = DesignPlace(order[i]);
-        const QStringList focus = desktop.Probe({"focus", "Form1"});
-        ASSERT_EQ(focus, QStringList{QStringLiteral("%1 %2").arg(expected.left()).arg(expected.top())})
+        const Rect expected = DesignPlace(order[i]);
+        const std::vector<std::string> focus = desktop.Probe({"focus", "Form1"});
+        ASSERT_EQ(focus, std::vector<std::string>{std::to_string(expected.left) + ' ' + std::to_string(expected.top)})
             << "step " << i << ": " << order[i] << ' ' << desktop.ProbeFailure();
         Key("Tab");
     }
@@ -246,7 +294,7 @@ TEST_F(WindowsProgram, TrainingAndExpertiseByMouseAndKeyboardNameTheObject)
 {
     ClickOn("CheckBox1");
     ClickOn("CheckBox3");
-    EXPECT_EQ(Control("CheckBox1").checked, u'1');
+    EXPECT_EQ(Control("CheckBox1").checked, '1');
     EXPECT_EQ(Control("Memo1").text, "Крылья\\n\\nНос\\n\\n\\n\\n");
     EXPECT_EQ(Control("Label6").text, "1 0 1 0 0 0 ");
     ClickOn("Button2");
@@ -268,18 +316,18 @@ TEST_F(WindowsProgram, NonIntegerCountShowsTheErrorBoxAndTheWindowGoesOn)
 {
     TypeInto("Edit1", "abc");
     ClickOn("Button1");
-    QStringList box;
+    std::vector<std::string> box;
     ASSERT_TRUE(WaitWhileRunning(program,
                                  [&] {
-                                     return !(box = desktop.Probe({"box", "recognizer"})).isEmpty();
+                                     return !(box = desktop.Probe({"box", "recognizer"})).empty();
                                  }))
         << "no error box; the program " << HowItEnded(program);
-    EXPECT_EQ(box, (QStringList{"text|''abc'' is not a valid integer value.", "button|OK", "icon|error"}));
+    EXPECT_EQ(box, (std::vector<std::string>{"text|''abc'' is not a valid integer value.", "button|OK", "icon|error"}));
     EXPECT_FALSE(Control("Button4").enabled);
     Key("Return");
     ASSERT_TRUE(WaitWhileRunning(program,
                                  [&] {
-                                     return desktop.Probe({"box", "recognizer"}).isEmpty();
+                                     return desktop.Probe({"box", "recognizer"}).empty();
                                  }))
         << "the box stays; the program " << HowItEnded(program);
 
@@ -292,25 +340,23 @@ TEST_F(WindowsProgram, ClosingTheWindowEndsTheProgramWithStatusZero)
 {
     ClickOn("Label6");
     Key("alt+F4");
-    ASSERT_TRUE(program.waitForFinished(Timeout)) << "the program " << HowItEnded(program);
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    ASSERT_TRUE(program.WaitForEnd(Timeout)) << "the program " << HowItEnded(program);
+    EXPECT_FALSE(program.Signalled());
+    EXPECT_EQ(program.ExitCode(), 0);
 }
 
 TEST_F(WindowsProgram, LooksAsReviewedAtStart)
 {
-    const QImage picture = Grab();
-    ASSERT_FALSE(picture.isNull());
+    ASSERT_FALSE(Grab().IsNull());
     // The window starts at the screen's corner, framed by Wine.
-    EXPECT_TRUE(MatchesGolden(picture.copy(QRect(clientArea.topLeft(), clientArea.size())),
-                              QStringLiteral("form1-start-wine-96dpi")));
+    EXPECT_TRUE(MatchesGolden(ClientPicture(), QStringLiteral("form1-start-wine-96dpi")));
 }
 
 // A high-contrast scheme after Windows' High Contrast Black: white on black,
 // greyed text green, the selection cyan, the edges white but for the grey
 // shadows that etch a disabled caption. Windows draws without visual styles
 // while a high-contrast scheme is on.
-const ColourScheme HighContrastBlack{QStringLiteral("high-contrast-black"), QStringLiteral(R"(REGEDIT4
+const ColourScheme HighContrastBlack{"high-contrast-black", R"(REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\ThemeManager]
 "ThemeActive"="0"
@@ -345,7 +391,7 @@ const ColourScheme HighContrastBlack{QStringLiteral("high-contrast-black"), QStr
 "Window"="0 0 0"
 "WindowFrame"="255 255 255"
 "WindowText"="255 255 255"
-)")};
+)"};
 
 class WindowsProgramInHighContrast : public WindowsProgram
 {
@@ -355,10 +401,8 @@ protected:
 
 TEST_F(WindowsProgramInHighContrast, LooksAsReviewedAtStart)
 {
-    const QImage picture = Grab();
-    ASSERT_FALSE(picture.isNull());
-    EXPECT_TRUE(MatchesGolden(picture.copy(QRect(clientArea.topLeft(), clientArea.size())),
-                              QStringLiteral("form1-start-wine-high-contrast")));
+    ASSERT_FALSE(Grab().IsNull());
+    EXPECT_TRUE(MatchesGolden(ClientPicture(), QStringLiteral("form1-start-wine-high-contrast")));
 }
 
 class WindowsProgramAt144Dpi : public WindowsProgram
@@ -373,14 +417,17 @@ protected:
 // then grow by 21/13, rounded half away from zero.
 TEST_F(WindowsProgramAt144Dpi, ScalesTheDesignByTheMeasuredTextHeights)
 {
-    ASSERT_EQ(desktop.Probe({"measure", "-11"}).value(0).section(u' ', 0, 0), QStringLiteral("13"))
-        << desktop.ProbeFailure();
-    ASSERT_EQ(desktop.Probe({"measure", "-17"}).value(0).section(u' ', 0, 0), QStringLiteral("21"))
-        << desktop.ProbeFailure();
-    EXPECT_EQ(clientArea.size(), QSize(1425, 1121));
+    const auto lineHeight = [&](const char* font) {
+        const std::vector<std::string> measured = desktop.Probe({"measure", font});
+        return measured.empty() ? std::string() : Split(measured.front(), ' ').front();
+    };
+    ASSERT_EQ(lineHeight("-11"), "13") << desktop.ProbeFailure();
+    ASSERT_EQ(lineHeight("-17"), "21") << desktop.ProbeFailure();
+    EXPECT_EQ(clientArea.width, 1425);
+    EXPECT_EQ(clientArea.height, 1121);
     const struct {
         const char* name;
-        QRect place;
+        Rect place;
     } scaled[] = {
         {"Edit1", {305, 44, 212, 34}},
         {"Button4", {359, 756, 195, 40}},
@@ -389,7 +436,7 @@ TEST_F(WindowsProgramAt144Dpi, ScalesTheDesignByTheMeasuredTextHeights)
     };
     const auto controls = Controls();
     for (const auto& [name, place] : scaled) {
-        const auto found = controls.find({place.left(), place.top()});
+        const auto found = controls.find({place.left, place.top});
         ASSERT_NE(found, controls.end()) << "nothing at the place of " << name;
         EXPECT_EQ(found->second.place, place) << name;
     }

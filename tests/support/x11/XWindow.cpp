@@ -5,6 +5,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
 namespace {
 
 int IgnoreErrors(Display*, XErrorEvent*)
@@ -18,7 +22,7 @@ int IgnoreErrors(Display*, XErrorEvent*)
 // server would end this process.
 struct SharedConnection {
     Display* display = nullptr;
-    QByteArray name;
+    std::string name;
 };
 
 SharedConnection& Shared()
@@ -37,11 +41,12 @@ void Close(SharedConnection& shared)
 Display* Connection()
 {
     SharedConnection& shared = Shared();
-    const QByteArray name = qgetenv("DISPLAY");
+    const char* set = std::getenv("DISPLAY");
+    const std::string name = set ? set : "";
     if (shared.display && shared.name == name)
         return shared.display;
     Close(shared);
-    shared.display = XOpenDisplay(name.constData());
+    shared.display = XOpenDisplay(name.c_str());
     if (shared.display) {
         shared.name = name;
         XSetErrorHandler(IgnoreErrors);
@@ -53,13 +58,13 @@ Display* Connection()
 
 namespace XWindow {
 
-void Disconnect(const QString& display)
+void Disconnect(const std::string& display)
 {
-    if (Shared().name == display.toLocal8Bit())
+    if (Shared().name == display)
         Close(Shared());
 }
 
-std::vector<unsigned long> FindVisible(const QString& name)
+std::vector<unsigned long> FindVisible(const std::string& name)
 {
     Display* display = Connection();
     if (!display)
@@ -74,7 +79,7 @@ std::vector<unsigned long> FindVisible(const QString& name)
             XWindowAttributes attributes{};
             char* windowName = nullptr;
             if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
-                XFetchName(display, children[i], &windowName) && windowName && QString::fromUtf8(windowName) == name)
+                XFetchName(display, children[i], &windowName) && windowName && windowName == name)
                 found.push_back(children[i]);
             if (windowName)
                 XFree(windowName);
@@ -102,20 +107,23 @@ bool RequestClose(unsigned long window)
     return sent != 0;
 }
 
-QImage Grab(unsigned long window)
+Image Grab(unsigned long window)
 {
     Display* display = Connection();
     if (!display)
         return {};
     XWindowAttributes attributes{};
-    QImage image;
+    Image image;
     if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable) {
         XImage* pixels = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                                    static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
         if (pixels && pixels->bits_per_pixel == 32) {
-            image = QImage(reinterpret_cast<const uchar*>(pixels->data), pixels->width, pixels->height,
-                           pixels->bytes_per_line, QImage::Format_RGB32)
-                        .copy();
+            image = {pixels->width, pixels->height, {}};
+            image.pixels.reserve(static_cast<std::size_t>(pixels->width) * pixels->height);
+            // The server's 32-bit pixels are 0x__RRGGBB, their top byte unused.
+            for (int y = 0; y < pixels->height; ++y)
+                for (int x = 0; x < pixels->width; ++x)
+                    image.pixels.push_back(0xff000000u | static_cast<std::uint32_t>(XGetPixel(pixels, x, y)));
         }
         if (pixels)
             XDestroyImage(pixels);
@@ -124,7 +132,7 @@ QImage Grab(unsigned long window)
     return image;
 }
 
-std::vector<QImage> Icons(unsigned long window)
+std::vector<Image> Icons(unsigned long window)
 {
     Display* display = Connection();
     if (!display)
@@ -134,7 +142,7 @@ std::vector<QImage> Icons(unsigned long window)
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    std::vector<QImage> icons;
+    std::vector<Image> icons;
     if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0, 1 << 20, False, XA_CARDINAL,
                            &type, &format, &count, &remaining, &data) == Success &&
         data && format == 32) {
@@ -146,11 +154,10 @@ std::vector<QImage> Icons(unsigned long window)
             at += 2;
             if (width == 0 || height == 0 || width > 1024 || height > 1024 || count - at < width * height)
                 break;
-            QImage icon(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
-            for (unsigned long y = 0; y < height; ++y)
-                for (unsigned long x = 0; x < width; ++x)
-                    icon.setPixel(static_cast<int>(x), static_cast<int>(y), static_cast<QRgb>(items[at++]));
-            icons.push_back(icon);
+            Image icon{static_cast<int>(width), static_cast<int>(height), {}};
+            for (unsigned long i = 0; i < width * height; ++i)
+                icon.pixels.push_back(static_cast<std::uint32_t>(items[at++]));
+            icons.push_back(std::move(icon));
         }
     }
     if (data)
