@@ -99,7 +99,15 @@ STATE = '''return {address: location.href, ready: document.readyState, visibilit
                                                          + Math.round(r.startTime) + '-' + Math.round(r.responseEnd)),
     scripts: [...document.scripts].map((s) => s.src).filter((src) => src),
     program: typeof Module === 'undefined' ? 'none' : {run: typeof Module.run, called: !!Module.calledRun},
-    failure: document.querySelector('#failure')?.open ? document.querySelector('#failure-text').textContent : ''}'''
+    failure: document.querySelector('#failure')?.open ? document.querySelector('#failure-text').textContent : '',
+    said: window.consoleSaid ?? 'not listened to'}'''
+# Run before the page's own scripts: what the page and its program say on
+# the console, for STATE (a program that ends with a message says it there).
+LISTEN_TO_THE_CONSOLE = '''window.consoleSaid = [];
+for (const level of ['error', 'warn', 'log']) {
+    const say = console[level];
+    console[level] = (...words) => { window.consoleSaid.push(level + ': ' + words.join(' ')); say.apply(console, words); };
+}'''
 
 
 def picture(name):
@@ -963,7 +971,7 @@ class WithoutAPaintToWaitFor(unittest.TestCase):
 
     def test_the_program_takes_the_form_over(self):
         for case, before in self.CASES:
-            with self.subTest(case=case), browser.served(SITE, first_script=before) as site, \
+            with self.subTest(case=case), browser.served(SITE, first_script=LISTEN_TO_THE_CONSOLE + before) as site, \
                     browser.page_in(ENGINE) as page:
                 page.open(site.address + 'index.html')
                 wait_for(self, page, TAKEN_OVER, 'the program never took the form over')
@@ -985,7 +993,7 @@ class WithoutAPaintToWaitFor(unittest.TestCase):
                                         'faces in at %.0f ms, painted at %.0f ms' % (faces_in, painted))
 
     def test_fifty_first_loads_in_a_row_start(self):
-        with browser.served(SITE) as site, browser.page_in(ENGINE) as page:
+        with browser.served(SITE, first_script=LISTEN_TO_THE_CONSOLE) as site, browser.page_in(ENGINE) as page:
             for load in range(50):
                 with self.subTest(load=load):
                     page.open(site.address + 'index.html?load=%d' % load)
