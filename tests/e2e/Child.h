@@ -43,7 +43,6 @@ public:
     bool Signalled() const { return signal_ != 0; }
     int Signal() const { return signal_; }
     int ExitCode() const { return exitCode_; }
-    pid_t Pid() const { return pid_; }
 
     // What it has said so far, taken: read again, it is gone.
     std::string TakeOutput();
