@@ -6,12 +6,12 @@ with the command's status.
     on_wayland.py SCREEN COMMAND [ARGUMENTS...]
 
 The compositor is Weston on an X server of its own (Xvfb, its screen
-SCREEN, "1280x1024x24" say): Weston's headless backend has no seat, so no
-window there is ever made active, where its X11 backend takes its seat from
-that server, drawing on the processor. The command gets a runtime folder of its own, WAYLAND_DISPLAY,
-and QT_QPA_PLATFORM=wayland, and no DISPLAY. Each server is waited for until
-it says it is ready or ends, and ends with the command, or with this script
-however it ends."""
+SCREEN, "1280x1024x24" say), drawing on the processor: Weston's headless
+backend has no seat, so no window there is ever made active, where its X11
+backend takes its seat from that server. The command gets a runtime folder
+of its own, WAYLAND_DISPLAY, and QT_QPA_PLATFORM=wayland, and no DISPLAY.
+Each server is waited for until it says it is ready or ends, and ends with
+the command, or with this script however it ends."""
 
 import ctypes
 import os

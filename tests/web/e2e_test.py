@@ -106,7 +106,10 @@ STATE = '''return {address: location.href, ready: document.readyState, visibilit
 LISTEN_TO_THE_CONSOLE = '''window.consoleSaid = [];
 for (const level of ['error', 'warn', 'log']) {
     const say = console[level];
-    console[level] = (...words) => { window.consoleSaid.push(level + ': ' + words.join(' ')); say.apply(console, words); };
+    console[level] = (...words) => {
+        window.consoleSaid.push(level + ': ' + words.map(String).join(' '));
+        say.apply(console, words);
+    };
 }'''
 
 
