@@ -21,6 +21,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import time
 
 # Long enough for a loaded machine; either server that ends is noticed at once.
 READY_SECONDS = 60
@@ -37,16 +38,28 @@ def start(command, env, log, **options):
 
 
 def ready(server, source, name, log_path):
-    """What the server said on `source` (a socket or a pipe) once ready, or exits saying why."""
+    """What the server said on `source` once ready: a datagram on a socket,
+    or a line on a pipe, which may come in more than one write (Xvfb writes
+    its number, then the line's end, and ends should the pipe close between).
+    Exits saying why where the server ended or was not ready in time."""
     ended = os.pidfd_open(server.pid)
+    deadline = time.monotonic() + READY_SECONDS
+    said = b''
     try:
-        readable, _, _ = select.select([source, ended], [], [], READY_SECONDS)
+        while not said.endswith(b'\n') and time.monotonic() < deadline:
+            readable, _, _ = select.select([source, ended], [], [], max(0, deadline - time.monotonic()))
+            if source not in readable:
+                break
+            if isinstance(source, socket.socket):
+                said = source.recv(64) + b'\n'
+            else:
+                more = os.read(source, 64)
+                if not more:
+                    break
+                said += more
     finally:
         os.close(ended)
-    said = b''
-    if source in readable:
-        said = source.recv(64) if isinstance(source, socket.socket) else os.read(source, 64)
-    if not said:
+    if not said.endswith(b'\n'):
         with open(log_path, errors='replace') as log:
             how = 'ended with status {}'.format(server.poll()) if server.poll() is not None else \
                 'was not ready within {} s'.format(READY_SECONDS)
