@@ -146,9 +146,12 @@ void Child::Reap()
     if (ended_ || pid_ < 0)
         return;
     int status = 0;
-    const pid_t reaped = waitpid(pid_, &status, WNOHANG);
-    if (reaped != pid_)
-        return;
+    if (waitpid(pid_, &status, WNOHANG) == pid_)
+        NoteEnd(status);
+}
+
+void Child::NoteEnd(int status)
+{
     ended_ = true;
     signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
@@ -222,11 +225,7 @@ void Child::Kill()
         int status = 0;
         while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
         }
-        ended_ = true;
-        signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
-        Drain(output_, said_);
-        Drain(error_, saidOnError_);
+        NoteEnd(status);
     }
     CloseIfOpen(pidfd_);
     CloseIfOpen(output_);

@@ -56,6 +56,8 @@ private:
     // Reads what has come and notes an end, waiting up to `timeout` ms for either.
     void Pump(int timeout);
     void Reap();
+    // Its status as waitpid gave it, and what it wrote before it ended.
+    void NoteEnd(int status);
 
     pid_t pid_ = -1;
     int pidfd_ = -1;

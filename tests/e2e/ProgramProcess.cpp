@@ -5,9 +5,12 @@
 #include "tests/support/x11/XWindow.h"
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -116,6 +119,19 @@ std::string FirstLine(const std::string& text)
 bool HasReasonAfter(const std::string& line, const std::string& start, const std::string& separator)
 {
     return line.starts_with(start + separator) && line.size() > start.size() + separator.size();
+}
+
+int ConnectTo(const std::string& path)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+        return fd;
+    if (fd >= 0)
+        close(fd);
+    return -1;
 }
 
 std::vector<std::string> VisibleWindows(const std::string& name)

@@ -52,6 +52,10 @@ std::string FirstLine(const std::string& text);
 // Whether the line is `start` followed by `separator` and words of the system's.
 bool HasReasonAfter(const std::string& line, const std::string& start, const std::string& separator);
 
+// The test's end of a connection to the Unix socket at that path, not
+// blocking; -1 where the socket takes none.
+int ConnectTo(const std::string& path);
+
 // Ids of the mapped top-level windows of that whole name on DISPLAY.
 std::vector<std::string> VisibleWindows(const std::string& name);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "WaylandProxy.h"
 
+#include "ProgramProcess.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -98,19 +100,6 @@ bool SendSome(int fd, Pending& pending)
     }
     pending.bytes.erase(0, static_cast<std::size_t>(count));
     return true;
-}
-
-int ConnectTo(const std::string& path)
-{
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
-        return fd;
-    if (fd >= 0)
-        close(fd);
-    return -1;
 }
 
 // A message of the protocol starts with its object's id and a word whose

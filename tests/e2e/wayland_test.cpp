@@ -4,29 +4,13 @@
 #include "ProgramProcess.h"
 #include "WaylandProxy.h"
 
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 namespace {
-
-// Whether a client could connect to the socket at that path now.
-bool TakesAConnection(const std::string& path)
-{
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    const bool connected = fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        close(fd);
-    return connected;
-}
 
 // A headless compositor of the test's own, listening as `Socket` in a
 // runtime folder of the test's own.
@@ -42,7 +26,12 @@ public:
                    "weston",
                    {"--backend=headless-backend.so", std::string("--socket=") + Socket, "--idle-time=0", "--no-config"},
                    ProgramEnvironment(runtime_)) &&
-               WaitWhileRunning(compositor_, [&] { return TakesAConnection(runtime_.FilePath(Socket)); });
+               WaitWhileRunning(compositor_, [&] {
+                   const int probe = ConnectTo(runtime_.FilePath(Socket));
+                   if (probe >= 0)
+                       close(probe);
+                   return probe >= 0;
+               });
     }
 
     const TemporaryFolder& Runtime() const { return runtime_; }
